@@ -1,0 +1,35 @@
+# Shared by scripts/run and scripts/test: Debian packages and locales, installed only when
+# missing. Root installs directly; anyone else through sudo.
+
+BUILD_PACKAGES=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
+TEST_PACKAGES=(locales)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
+    fi
+}
+
+# ensure_locales en_US de_DE ...: the UTF-8 locales the tests switch between.
+ensure_locales() {
+    local name
+    for name in "$@"; do
+        if ! locale -a 2>/dev/null | grep -qix "$name.utf-\?8"; then
+            echo "Generating locale $name.UTF-8"
+            as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+        fi
+    done
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "loan.h"
+
+namespace loan {
+
+// Validated loan terms.
+struct LoanTerms {
+    long double amount;   // the typed amount, every decimal
+    int years;            // 1..100
+    int paymentsPerYear;  // an entry of PeriodsPerYear
+    int interestPercent;  // 0..100
+};
+
+// The fixed payment and the whole schedule with its totals, as texts; LoanFailed when the
+// arithmetic divides by zero, overflows or meets an invalid operation.
+LoanOutcome Amortize(const LoanTerms& terms, const CurrencySettings& settings);
+
+}  // namespace loan

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace loan {
+
+// How money texts are shaped: the symbol, the positive and negative currency patterns
+// (codes 0..3 and 0..15, see money_format.cpp) and the two separators. Texts are UTF-8.
+struct CurrencySettings {
+    std::string symbol;  // inserted whole
+    int positivePattern = 0;
+    int negativePattern = 0;
+    std::string thousandsSeparator = ",";
+    std::string decimalSeparator = ".";
+};
+
+// The process locale's monetary settings (LC_MONETARY), read now. Values the locale leaves
+// undefined keep the defaults above.
+CurrencySettings RegionalCurrencySettings();
+
+}  // namespace loan

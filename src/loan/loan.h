@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "currency_settings.h"
+#include "money_format.h"
+#include "number_text.h"
+
+namespace loan {
+
+// Payments per year, indexed by the position of the periodicity in the window's list:
+// weekly, bi-weekly, monthly, bi-monthly, quarterly, semi-annually, annually.
+inline constexpr std::array<int, 7> PeriodsPerYear{52, 26, 12, 6, 4, 2, 1};
+
+struct LoanRequest {
+    std::string amountText, lengthText, interestText;
+    int periodicityIndex = 0;
+};
+
+enum class InputField { Amount, Length, Interest };
+
+struct ScheduleRow {
+    std::string period, interestPaid, principalPaid, remainingBalance;
+};
+
+struct LoanSummary {
+    std::string totalInterest, totalPrincipal, totalPeriods, payment;
+};
+
+struct LoanRejected {
+    InputField field;
+    std::string message;
+};
+
+struct LoanFailed {
+    std::string message;
+};
+
+struct LoanComputed {
+    int n;
+    std::vector<ScheduleRow> rows;
+    LoanSummary summary;
+};
+
+using LoanOutcome = std::variant<LoanRejected, LoanFailed, LoanComputed>;
+
+// Validates amount, length and interest in that order, then computes the schedule.
+// Never throws: every failure inside becomes LoanFailed ("Program Error").
+LoanOutcome CalculateLoan(const LoanRequest& request, const CurrencySettings& settings);
+
+}  // namespace loan

@@ -1,0 +1,61 @@
+#include <clocale>
+#include <climits>
+
+#include "currency_settings.h"
+
+namespace loan {
+namespace {
+
+// The locale says where the symbol stands (before or after the amount), whether a space
+// separates them, and where a negative sign goes. The nearest pattern codes are:
+//
+//   positive:         no space   space
+//     symbol before       0        2      $1.1   $ 1.1
+//     symbol after        1        3      1.1$   1.1 $
+//
+//   negative, by n_sign_posn (0 parentheses, 1 sign before all, 2 sign after all,
+//   3 sign just before the symbol, 4 sign just after it):
+//                        0    1    2    3    4
+//     before, no space   0    1    3    1    2     ($1.1) -$1.1 $1.1- -$1.1 $-1.1
+//     after,  no space   4    5    7    6    7     (1.1$) -1.1$ 1.1$- 1.1-$ 1.1$-
+//     before, space     14    9   11    9   12     ($ 1.1) -$ 1.1 $ 1.1- -$ 1.1 $ -1.1
+//     after,  space     15    8   10   13   10     (1.1 $) -1.1 $ 1.1 $- 1.1- $ 1.1 $-
+//
+// Either kind of separating space (sep_by_space 1 or 2) counts as a space.
+constexpr int kPositive[2][2] = {{0, 2}, {1, 3}};
+constexpr int kNegative[4][5] = {
+    {0, 1, 3, 1, 2}, {4, 5, 7, 6, 7}, {14, 9, 11, 9, 12}, {15, 8, 10, 13, 10}};
+
+bool Defined(char value) { return value != CHAR_MAX; }
+
+int Row(char csPrecedes, char sepBySpace) {
+    return (csPrecedes ? 0 : 1) + (sepBySpace ? 2 : 0);
+}
+
+}  // namespace
+
+CurrencySettings RegionalCurrencySettings() {
+    CurrencySettings settings;
+    const std::lconv* conv = std::localeconv();
+    if (conv == nullptr) return settings;
+
+    if (conv->currency_symbol != nullptr) settings.symbol = conv->currency_symbol;
+    if (conv->mon_thousands_sep != nullptr && *conv->mon_thousands_sep != '\0') {
+        settings.thousandsSeparator = conv->mon_thousands_sep;
+    }
+    if (conv->mon_decimal_point != nullptr && *conv->mon_decimal_point != '\0') {
+        settings.decimalSeparator = conv->mon_decimal_point;
+    }
+    if (Defined(conv->p_cs_precedes) && Defined(conv->p_sep_by_space)) {
+        const int row = Row(conv->p_cs_precedes, conv->p_sep_by_space);
+        settings.positivePattern = kPositive[row % 2][row / 2];
+    }
+    if (Defined(conv->n_cs_precedes) && Defined(conv->n_sep_by_space) &&
+        Defined(conv->n_sign_posn) && conv->n_sign_posn >= 0 && conv->n_sign_posn <= 4) {
+        settings.negativePattern =
+            kNegative[Row(conv->n_cs_precedes, conv->n_sep_by_space)][static_cast<int>(conv->n_sign_posn)];
+    }
+    return settings;
+}
+
+}  // namespace loan
