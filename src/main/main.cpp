@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QIcon>
+#include <clocale>
+
+#include "fonts.h"
+#include "form_main.h"
+#include "product.h"
+#include "product_config.h"
+
+int main(int argc, char* argv[]) {
+    std::setlocale(LC_ALL, "");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvantis"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
+    QApplication::setOrganizationDomain(ProductUrl().host());
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/corvantis/corvantis-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    QApplication::setDesktopFileName(QStringLiteral("corvantis"));
+    RegisterFontSubstitutes();
+
+    TFormMain FormMain;
+    FormMain.show();
+    return QApplication::exec();
+}

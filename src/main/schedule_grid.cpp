@@ -1,0 +1,80 @@
+#include "schedule_grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kRowHeight = 24;
+
+}  // namespace
+
+ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background-color: palette(button); padding: 2px;"
+        " border: none; border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }");
+}
+
+QString ScheduleGrid::SelectionText() const {
+    const auto* model = this->model();
+    const auto ranges = selectionModel() ? selectionModel()->selection() : QItemSelection{};
+    if (model == nullptr || ranges.isEmpty()) return {};
+    // The selection is contiguous: one rectangle.
+    int top = ranges.front().top(), bottom = ranges.front().bottom();
+    int left = ranges.front().left(), right = ranges.front().right();
+    for (const auto& range : ranges) {
+        top = std::min(top, range.top());
+        bottom = std::max(bottom, range.bottom());
+        left = std::min(left, range.left());
+        right = std::max(right, range.right());
+    }
+    QStringList lines;
+    const auto line = [&](auto cell) {
+        QStringList cells;
+        for (int column = left; column <= right; ++column) cells << cell(column);
+        lines << cells.join('\t');
+    };
+    if (top == 0 && bottom == model->rowCount() - 1) {
+        line([&](int column) { return model->headerData(column, Qt::Horizontal).toString(); });
+    }
+    for (int row = top; row <= bottom; ++row) {
+        line([&](int column) { return model->index(row, column).data().toString(); });
+    }
+    return lines.join('\n') + '\n';
+}
+
+void ScheduleGrid::CopySelection() const {
+    QGuiApplication::clipboard()->setText(SelectionText());
+}
+
+void ScheduleGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

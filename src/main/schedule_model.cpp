@@ -1,0 +1,65 @@
+#include "schedule_model.h"
+
+namespace {
+
+const std::string& Cell(const loan::ScheduleRow& row, int column) {
+    switch (column) {
+        case 0: return row.period;
+        case 1: return row.interestPaid;
+        case 2: return row.principalPaid;
+        default: return row.remainingBalance;
+    }
+}
+
+}  // namespace
+
+ScheduleModel::ScheduleModel(QObject* parent)
+    : QAbstractTableModel(parent), header_(kColumns), rows_(kStartingRows) {}
+
+void ScheduleModel::SetHeader(const QStringList& header) {
+    header_ = header;
+    header_.resize(kColumns);
+    emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+}
+
+void ScheduleModel::SetRows(std::vector<loan::ScheduleRow> rows) {
+    const int before = rowCount();
+    const int after = static_cast<int>(rows.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        rows_.resize(static_cast<std::size_t>(after));
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        rows_.resize(static_cast<std::size_t>(after));
+        endInsertRows();
+    }
+    rows_ = std::move(rows);
+    if (after > 0) emit dataChanged(index(0, 0), index(after - 1, kColumns - 1), {Qt::DisplayRole});
+}
+
+int ScheduleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ScheduleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(Cell(Row(index.row()), index.column()));
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+    return {};
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+    if (role == Qt::DisplayRole) return header_[section];
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+    return {};
+}
+
+Qt::ItemFlags ScheduleModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "loan.h"
+
+// The schedule grid's rows: four texts each, converted for display only when a cell is drawn.
+class ScheduleModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kColumns = 4;
+    static constexpr int kStartingRows = 4;
+
+    explicit ScheduleModel(QObject* parent = nullptr);
+
+    void SetHeader(const QStringList& header);
+    // Replaces the rows. Rows are inserted or removed only at the end and the rest reported as
+    // changed, so a view keeps its scroll position and current cell where they still exist.
+    void SetRows(std::vector<loan::ScheduleRow> rows);
+    const loan::ScheduleRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QStringList header_;
+    std::vector<loan::ScheduleRow> rows_;
+};

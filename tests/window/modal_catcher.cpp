@@ -1,0 +1,25 @@
+#include "modal_catcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+ModalCatcher::ModalCatcher(Qt::Key dismissWith) : dismissWith_(dismissWith) {
+    connect(&timer_, &QTimer::timeout, this, &ModalCatcher::Poll);
+    timer_.start(5);
+}
+
+void ModalCatcher::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    Seen s{box->windowTitle(), box->text(), box->icon(), {}, false, false, false};
+    for (QAbstractButton* button : box->buttons()) s.buttons << button->text().remove('&');
+    if (box->buttons().size() == 1) {
+        s.okIsDefault = box->defaultButton() == box->buttons().front();
+        s.okIsEscape = box->escapeButton() == box->buttons().front();
+    }
+    s.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    seen << s;
+    QTest::keyClick(box, dismissWith_);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Watches for the message boxes a command opens (they run their own event loop), records what
+// each shows, and dismisses it with a key as a person would.
+class ModalCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        bool okIsDefault, okIsEscape, applicationModal;
+    };
+
+    explicit ModalCatcher(Qt::Key dismissWith = Qt::Key_Return);
+    QList<Seen> seen;
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    Qt::Key dismissWith_;
+};
