@@ -85,8 +85,9 @@ TFormMain::TFormMain(QWidget* parent)
     Label4 = Place(new LinkLabel(GroupBox1), "Label4", 232, 104, 142, 16);
     Label4->setFont(LinkFont());
     QPalette linkPalette = Label4->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    linkPalette.setColor(QPalette::Link, Qt::blue);
     Label4->setPalette(linkPalette);
+    Label4->setForegroundRole(QPalette::Link);
     Label4->setAutoFillBackground(true);
     SetCaption(Label4, ProductWebAddress());
 

@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +30,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                           QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setIcon(QIcon());  // a plain OK, as the box has no icon either
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);

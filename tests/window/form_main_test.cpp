@@ -261,6 +261,7 @@ private slots:
         QCOMPARE(ScheduleRows(), 4);
         QCOMPARE(form->Label4->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(form->Label4->font().underline());
+        QCOMPARE(form->Label4->palette().color(form->Label4->foregroundRole()), QColor(Qt::blue));
     }
 
     void aLinkThatCannotBeOpenedShowsLinkError() {

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "form_main.h"
+
+namespace {
+
+const loan::CurrencySettings kUnitedStates{"$", 0, 0, ",", "."};
+
+// Showing an already computed 5,200-row schedule: the grid's rows and the four totals,
+// without painting.
+void BM_ShowLargestSchedule(benchmark::State& state) {
+    TFormMain form;
+    const auto outcome = loan::CalculateLoan({"150000", "100", "7", 0}, kUnitedStates);
+    const auto& largest = std::get<loan::LoanComputed>(outcome);
+    const auto shorter = std::get<loan::LoanComputed>(
+        loan::CalculateLoan({"150000", "1", "7", 2}, kUnitedStates));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = largest;
+        form.ShowSchedule(shorter);  // so that every round inserts the rows again
+        state.ResumeTiming();
+        form.ShowSchedule(std::move(copy));
+    }
+}
+BENCHMARK(BM_ShowLargestSchedule)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Measured without a display unless one is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
