@@ -1,5 +1,7 @@
 #include "money_format.h"
 
+#include "money_rounding.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,67 +10,16 @@
 namespace loan {
 namespace {
 
+using money_rounding::kPrecision;
+using money_rounding::RoundedMagnitude;
+using money_rounding::RoundForMoney;
+
 // The currency patterns by code: '$' stands for the symbol, '1' for the number body, '-' for
 // the minus sign. Codes out of range fall back to pattern 0.
 constexpr std::array<std::string_view, 4> kPositivePatterns{"$1", "1$", "$ 1", "1 $"};
 constexpr std::array<std::string_view, 16> kNegativePatterns{
     "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
     "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
-
-constexpr int kSignificantDigits = 18;
-constexpr int kPrecision = 8;
-constexpr int kDecimals = 2;
-
-// A magnitude as 0.d1d2...dcount × 10^k, rounded for money; count 0 is zero. Only the digits
-// that can be shown are kept: at most kPrecision, then '0's.
-struct RoundedMagnitude {
-    std::array<char, kPrecision + 2> digits;
-    int count = 0;
-    int k = 0;
-
-    char DigitAt(int position) const { return position >= 0 ? digits[position] : '0'; }
-};
-
-constexpr RoundedMagnitude kZero{{'0', '0', '0', '0', '0', '0', '0', '0', '0', '0'}, 0, 0};
-
-RoundedMagnitude RoundForMoney(double magnitude) {
-    if (magnitude == 0) return kZero;
-
-    // "d.ddddddddddddddddde±XX[X]": eighteen significant digits, correctly rounded.
-    char text[32];
-    const char* end = std::to_chars(std::begin(text), std::end(text), magnitude,
-                                    std::chars_format::scientific, kSignificantDigits - 1)
-                          .ptr;
-    const char* exponentText = text + 2 + kSignificantDigits;  // the sign after 'e'
-    int exponent = 0;
-    for (const char* c = exponentText + 1; c < end; ++c) exponent = exponent * 10 + (*c - '0');
-    RoundedMagnitude result = kZero;
-    result.k = (*exponentText == '-' ? -exponent : exponent) + 1;
-
-    const int keep = std::min(result.k + kDecimals, kPrecision);
-    if (keep < 0) return kZero;
-    // Digit i + 1 of the expansion stands at text[i + 1] past the point, text[0] before it.
-    const auto digit = [&text](int i) { return i == 0 ? text[0] : text[i + 1]; };
-    bool carry = digit(keep) >= '5';  // half away from zero
-    for (int i = keep - 1; i >= 0; --i) {
-        const char d = digit(i);
-        if (carry) {
-            carry = d == '9';
-            result.digits[i] = carry ? '0' : static_cast<char>(d + 1);
-        } else {
-            result.digits[i] = d;
-        }
-    }
-    result.count = keep;
-    if (carry) {
-        result.digits[0] = '1';
-        result.count = 1;
-        result.k += 1;
-    }
-    while (result.count > 0 && result.digits[result.count - 1] == '0') --result.count;
-    if (result.count == 0) return kZero;
-    return result;
-}
 
 // Short texts are copied byte by byte: separators and symbols are a few bytes long.
 char* Put(char* out, std::string_view text) {
