@@ -2,7 +2,7 @@
 # missing. Root installs directly; anyone else through sudo.
 
 BUILD_PACKAGES=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
-TEST_PACKAGES=(locales)
+TEST_PACKAGES=(locales dpkg-dev desktop-file-utils appstream file)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         icon.addFile(QStringLiteral(":/corvantis/corvantis-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
-    QApplication::setDesktopFileName(QStringLiteral("corvantis"));
+    QApplication::setDesktopFileName(QStringLiteral(CORVANTIS_APP_ID));
     RegisterFontSubstitutes();
 
     TFormMain FormMain;

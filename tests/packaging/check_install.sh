@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs into a throwaway prefix and validates the desktop entry and the AppStream metadata.
+# Usage: check_install.sh BUILD_DIR PREFIX APP_ID
+set -euo pipefail
+build=$1 prefix=$2 id=$3
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for file in bin/corvantis share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
+            share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+grep -qx "Exec=corvantis" "$prefix/share/applications/$id.desktop" || fail "Exec takes arguments"
+for size in 16 32 48; do
+    file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" |
+        grep -q "$size x $size, 8-bit/color RGBA" || fail "the $size px icon is not $size px RGBA"
+done
+echo "installed files valid"
