@@ -2,7 +2,7 @@
 # missing. Root installs directly; anyone else through sudo.
 
 BUILD_PACKAGES=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
-TEST_PACKAGES=(locales dpkg-dev desktop-file-utils appstream file)
+TEST_PACKAGES=(locales dpkg-dev desktop-file-utils appstream file clang libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
