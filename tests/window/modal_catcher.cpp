@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
-ModalCatcher::ModalCatcher(Qt::Key dismissWith) : dismissWith_(dismissWith) {
+ModalCatcher::ModalCatcher(Qt::Key dismissWith, int pollMilliseconds) : dismissWith_(dismissWith) {
     connect(&timer_, &QTimer::timeout, this, &ModalCatcher::Poll);
-    timer_.start(5);
+    timer_.start(pollMilliseconds);
 }
 
 void ModalCatcher::Poll() {

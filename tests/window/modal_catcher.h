@@ -18,7 +18,7 @@ public:
         bool okIsDefault, okIsEscape, applicationModal;
     };
 
-    explicit ModalCatcher(Qt::Key dismissWith = Qt::Key_Return);
+    explicit ModalCatcher(Qt::Key dismissWith = Qt::Key_Return, int pollMilliseconds = 5);
     QList<Seen> seen;
 
 private:
