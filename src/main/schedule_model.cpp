@@ -27,15 +27,17 @@ void ScheduleModel::SetRows(std::vector<loan::ScheduleRow> rows) {
     const int after = static_cast<int>(rows.size());
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
-        rows_.resize(static_cast<std::size_t>(after));
+        rows_ = std::move(rows);
         endRemoveRows();
     } else if (after > before) {
         beginInsertRows({}, before, after - 1);
-        rows_.resize(static_cast<std::size_t>(after));
+        rows_ = std::move(rows);
         endInsertRows();
+    } else {
+        rows_ = std::move(rows);
     }
-    rows_ = std::move(rows);
-    if (after > 0) emit dataChanged(index(0, 0), index(after - 1, kColumns - 1), {Qt::DisplayRole});
+    const int kept = std::min(before, after);  // rows that stood before and still stand
+    if (kept > 0) emit dataChanged(index(0, 0), index(kept - 1, kColumns - 1), {Qt::DisplayRole});
 }
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
