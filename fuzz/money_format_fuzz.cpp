@@ -101,9 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const double shown = BodyValue(match[1].str(), settings.thousandsSeparator, settings.decimalSeparator);
     FUZZ_CHECK(asPositive == (shown == 0 || value >= 0));
-    // Two decimals, eight significant digits at most: off by half a unit of the last one.
+    // Two decimals, eight significant digits at most: off by half a unit of the last one, give
+    // or take the rounding of the two doubles compared here.
     const double magnitude = std::fabs(value);
     const double unit = magnitude < 1e6 ? 0.01 : magnitude < 1e7 ? 0.1 : 1;
-    FUZZ_CHECK(std::fabs(shown - magnitude) <= unit / 2 * (1 + 1e-9));
+    FUZZ_CHECK(std::fabs(shown - magnitude) <= unit / 2 + magnitude * 1e-15);
     return 0;
 }
