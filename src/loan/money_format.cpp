@@ -55,16 +55,15 @@ char* PutBody(char* out, const RoundedMagnitude& m, const CurrencySettings& sett
     return out;
 }
 
+template <std::size_t N>
+std::string_view PatternOf(const std::array<std::string_view, N>& patterns, int code) {
+    return code >= 0 && code < static_cast<int>(N) ? patterns[static_cast<std::size_t>(code)]
+                                                   : patterns[0];
+}
+
 std::string_view PatternFor(bool negative, const CurrencySettings& settings) {
-    if (negative) {
-        const int code = settings.negativePattern;
-        return code >= 0 && code < static_cast<int>(kNegativePatterns.size())
-                   ? kNegativePatterns[code]
-                   : kNegativePatterns[0];
-    }
-    const int code = settings.positivePattern;
-    return code >= 0 && code < static_cast<int>(kPositivePatterns.size()) ? kPositivePatterns[code]
-                                                                         : kPositivePatterns[0];
+    return negative ? PatternOf(kNegativePatterns, settings.negativePattern)
+                    : PatternOf(kPositivePatterns, settings.positivePattern);
 }
 
 char* PutMoney(char* out, const RoundedMagnitude& m, bool negative,

@@ -4,8 +4,4 @@
 
 QString ProductWebAddress() { return QStringLiteral(CORVANTIS_WEB_ADDRESS); }
 
-QUrl ProductUrl() {
-    const QString address = ProductWebAddress();
-    return QUrl(address.contains(QStringLiteral("://")) ? address
-                                                        : QStringLiteral("https://") + address);
-}
+QUrl ProductUrl() { return QUrl(QStringLiteral(CORVANTIS_HOMEPAGE)); }
