@@ -23,13 +23,20 @@ ensure_packages() {
     fi
 }
 
+# ensure_locale de_DE@euro ISO-8859-15 de_DE.ISO-8859-15@euro: generates the locale NAME from
+# its source and character map unless it is there already.
+ensure_locale() {
+    local source=$1 charmap=$2 name=$3
+    if [ "$(LC_ALL=$name locale charmap 2>/dev/null)" != "$charmap" ]; then
+        echo "Generating locale $name"
+        as_root localedef -i "$source" -f "$charmap" "$name"
+    fi
+}
+
 # ensure_locales en_US de_DE ...: the UTF-8 locales the tests switch between.
 ensure_locales() {
     local name
     for name in "$@"; do
-        if ! locale -a 2>/dev/null | grep -qix "$name.utf-\?8"; then
-            echo "Generating locale $name.UTF-8"
-            as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
-        fi
+        ensure_locale "$name" UTF-8 "$name.UTF-8"
     done
 }

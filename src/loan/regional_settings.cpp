@@ -1,7 +1,10 @@
 #include <clocale>
 #include <climits>
+#include <string>
+#include <utility>
 
 #include "currency_settings.h"
+#include "locale_text.h"
 
 namespace loan {
 namespace {
@@ -28,6 +31,15 @@ constexpr int kNegative[4][5] = {
 
 bool Defined(char value) { return value != CHAR_MAX; }
 
+// A locale text in UTF-8, or `fallback` when it is missing, empty (where empty means
+// undefined) or not convertible from the locale's character set.
+std::string Text(const char* text, const std::string& codeset, bool emptyIsUndefined,
+                 std::string fallback) {
+    if (text == nullptr || (emptyIsUndefined && *text == '\0')) return fallback;
+    auto converted = ToUtf8(text, codeset);
+    return converted ? std::move(*converted) : fallback;
+}
+
 int Row(char csPrecedes, char sepBySpace) {
     return (csPrecedes ? 0 : 1) + (sepBySpace ? 2 : 0);
 }
@@ -39,13 +51,13 @@ CurrencySettings RegionalCurrencySettings() {
     const std::lconv* conv = std::localeconv();
     if (conv == nullptr) return settings;
 
-    if (conv->currency_symbol != nullptr) settings.symbol = conv->currency_symbol;
-    if (conv->mon_thousands_sep != nullptr && *conv->mon_thousands_sep != '\0') {
-        settings.thousandsSeparator = conv->mon_thousands_sep;
-    }
-    if (conv->mon_decimal_point != nullptr && *conv->mon_decimal_point != '\0') {
-        settings.decimalSeparator = conv->mon_decimal_point;
-    }
+    // The locale's texts are in its own character set; money texts are UTF-8 whatever it is.
+    const std::string codeset = MonetaryCodeset();
+    settings.symbol = Text(conv->currency_symbol, codeset, false, std::move(settings.symbol));
+    settings.thousandsSeparator =
+        Text(conv->mon_thousands_sep, codeset, true, std::move(settings.thousandsSeparator));
+    settings.decimalSeparator =
+        Text(conv->mon_decimal_point, codeset, true, std::move(settings.decimalSeparator));
     if (Defined(conv->p_cs_precedes) && Defined(conv->p_sep_by_space)) {
         const int row = Row(conv->p_cs_precedes, conv->p_sep_by_space);
         settings.positivePattern = kPositive[row % 2][row / 2];

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <cctype>
 #include <clocale>
 #include <string>
 #include <tuple>
 
 #include "currency_settings.h"
+#include "loan.h"
+#include "locale_text.h"
 #include "money_format.h"
 
 namespace {
@@ -57,13 +60,43 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"en_US.UTF-8", {"$", 0, 1, ",", "."}, "$1,234.50", "-$1,234.50"},
         LocaleCase{"de_DE.UTF-8", {"€", 3, 8, ".", ","}, "1.234,50 €", "-1.234,50 €"},
         LocaleCase{"fr_FR.UTF-8", {"€", 3, 8, "\u202f", ","}, "1\u202f234,50 €",
-                   "-1\u202f234,50 €"}),
+                   "-1\u202f234,50 €"},
+        // Legacy character sets: the locale's bytes come out as UTF-8.
+        LocaleCase{"de_DE.ISO-8859-15@euro", {"€", 3, 8, ".", ","}, "1.234,50 €", "-1.234,50 €"},
+        LocaleCase{"ru_RU.KOI8-R", {"руб", 3, 8, "\u00a0", ","}, "1\u00a0234,50 руб",
+                   "-1\u00a0234,50 руб"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
-            if (ch == '.' || ch == '-') ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }
         return name;
     });
+
+TEST(RegionalSettingsCharacterSet, FollowsTheMonetaryLocaleWhereTheCharacterTypesDiffer) {
+    ProcessLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.ok());
+    ASSERT_NE(std::setlocale(LC_MONETARY, "de_DE.ISO-8859-15@euro"), nullptr);
+    EXPECT_EQ(loan::RegionalCurrencySettings().symbol, "€");
+}
+
+TEST(RegionalSettingsCharacterSet, TakesTheLegacyDecimalSeparatorInTypedAmounts) {
+    ProcessLocale locale("de_DE.ISO-8859-15@euro");
+    ASSERT_TRUE(locale.ok()) << "de_DE.ISO-8859-15@euro is not installed";
+    const auto outcome =
+        loan::CalculateLoan({"1234,5", "1", "12", 6}, loan::RegionalCurrencySettings());
+    const auto* computed = std::get_if<loan::LoanComputed>(&outcome);
+    ASSERT_NE(computed, nullptr);
+    EXPECT_EQ(computed->summary.totalPrincipal, "Total Principal: 1.234,50 €");
+}
+
+TEST(LocaleText, ConvertsOrRefuses) {
+    EXPECT_EQ(loan::ToUtf8("\xa4", "ISO-8859-15"), "€");
+    EXPECT_EQ(loan::ToUtf8("\xd2\xd5\xc2", "KOI8-R"), "руб");
+    EXPECT_EQ(loan::ToUtf8("\xe2\x82\xac", "UTF-8"), "€");
+    EXPECT_EQ(loan::ToUtf8("", "KOI8-R"), "");
+    EXPECT_EQ(loan::ToUtf8("\x80", "ANSI_X3.4-1968"), std::nullopt);  // not ASCII
+    EXPECT_EQ(loan::ToUtf8("\xa4", "NO-SUCH-CHARSET"), std::nullopt);
+}
 
 }  // namespace
