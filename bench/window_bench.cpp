@@ -20,9 +20,9 @@ void BM_ShowLargestSchedule(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = largest;
-        form.ShowSchedule(shorter);  // so that every round inserts the rows again
+        form.showSchedule(shorter);  // so that every round inserts the rows again
         state.ResumeTiming();
-        form.ShowSchedule(std::move(copy));
+        form.showSchedule(std::move(copy));
     }
 }
 BENCHMARK(BM_ShowLargestSchedule)->Unit(benchmark::kMicrosecond);

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
-void SetCaption(QLabel* label, const QString& caption) {
+void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     const QFontMetrics metrics = label->fontMetrics();
     const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
-    label->resize(metrics.horizontalAdvance(measured), metrics.height());
+    const QMargins margins = label->contentsMargins();
+    label->resize(metrics.horizontalAdvance(measured) + margins.left() + margins.right(),
+                  metrics.height() + margins.top() + margins.bottom());
 }

@@ -4,6 +4,6 @@
 
 class QLabel;
 
-// Sets a label's caption and sizes the label to it, its left edge fixed, as a caption label
-// does; an empty caption keeps the size of one space.
-void SetCaption(QLabel* label, const QString& caption);
+// Sets a label's caption and sizes the label to it (with its contents margins), its left edge
+// fixed, as a caption label does; an empty caption keeps the size of one space.
+void setCaption(QLabel* label, const QString& caption);

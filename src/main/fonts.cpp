@@ -7,7 +7,7 @@ namespace {
 
 const QString kFamily = QStringLiteral("MS Sans Serif");
 
-QFont FontOfPixels(int pixels) {
+QFont fontOfPixels(int pixels) {
     QFont font(kFamily);
     font.setPixelSize(pixels);
     font.setStyleHint(QFont::SansSerif);
@@ -16,7 +16,7 @@ QFont FontOfPixels(int pixels) {
 
 }  // namespace
 
-void RegisterFontSubstitutes() {
+void registerFontSubstitutes() {
     if (!QFontDatabase::hasFamily(kFamily)) {
         const QStringList substitutes{QString::fromLatin1("Liberation Sans"),
                                       QString::fromLatin1("Arial"), QString::fromLatin1("DejaVu Sans")};
@@ -24,10 +24,10 @@ void RegisterFontSubstitutes() {
     }
 }
 
-QFont WindowFont() { return FontOfPixels(11); }
+QFont windowFont() { return fontOfPixels(11); }
 
-QFont LinkFont() {
-    QFont font = FontOfPixels(13);
+QFont linkFont() {
+    QFont font = fontOfPixels(13);
     font.setUnderline(true);
     return font;
 }

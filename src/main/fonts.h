@@ -4,6 +4,6 @@
 
 // The window's font, "MS Sans Serif" at 11 pixels, and the link's, at 13 pixels. Where the
 // family is absent, the metric-close Liberation Sans stands in.
-void RegisterFontSubstitutes();
-QFont WindowFont();
-QFont LinkFont();
+void registerFontSubstitutes();
+QFont windowFont();
+QFont linkFont();

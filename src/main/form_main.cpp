@@ -25,32 +25,42 @@ const QString kProgramError = QStringLiteral("Program Error");
 const QString kLinkError = QStringLiteral("Link Error");
 
 template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+Control* place(Control* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(left, top, width, height);
     return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption) {
-    auto* label = Place(new QLabel(parent), name, left, top, 0, 0);
+QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption) {
+    auto* label = place(new QLabel(parent), name, left, top, 0, 0);
     label->setAutoFillBackground(true);
     label->setWordWrap(false);
-    SetCaption(label, caption);
+    setCaption(label, caption);
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
+QLineEdit* makeEdit(QWidget* parent, const char* name, int left, int top, int width,
                     const QString& text) {
-    auto* edit = Place(new QLineEdit(text, parent), name, left, top, width, 21);
+    auto* edit = place(new QLineEdit(text, parent), name, left, top, width, 21);
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
+QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, int width,
                         const QString& caption) {
-    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, 25);
+    auto* button = place(new QPushButton(caption, parent), name, left, top, width, 25);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+// The label names the field (its words without the closing colon) and is its buddy, so the
+// labelled-by relation exists too; the unit beside the field describes it.
+void nameByLabel(QWidget* field, QLabel* label, const QLabel* unit) {
+    label->setBuddy(field);
+    QString name = label->text().trimmed();
+    if (name.endsWith(u':')) name.chop(1);
+    field->setAccessibleName(name);
+    field->setAccessibleDescription(unit->text());
 }
 
 }  // namespace
@@ -61,134 +71,140 @@ TFormMain::TFormMain(QWidget* parent)
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Corvantis - ") + ProductWebAddress());
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(WindowFont());
+    setFont(windowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    LabelTotalInterest = MakeLabel(this, "LabelTotalInterest", 219, 616, {});
-    LabelTotalPrincipal = MakeLabel(this, "LabelTotalPrincipal", 219, 640, {});
-    LabelTotalPeriod = MakeLabel(this, "LabelTotalPeriod", 11, 616, {});
-    LabelPayment = MakeLabel(this, "LabelPayment", 11, 640, {});
+    totalInterestLabel = makeLabel(this, "LabelTotalInterest", 219, 616, {});
+    totalPrincipalLabel = makeLabel(this, "LabelTotalPrincipal", 219, 640, {});
+    totalPeriodsLabel = makeLabel(this, "LabelTotalPeriod", 11, 616, {});
+    paymentLabel = makeLabel(this, "LabelPayment", 11, 640, {});
 
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Loan Parameters"), this), "GroupBox1", 8, 8,
+    parametersGroup = place(new QGroupBox(QStringLiteral("Loan Parameters"), this), "GroupBox1", 8, 8,
                       385, 217);
-    GroupBox1->setFocusPolicy(Qt::NoFocus);
-    LabelAmount = MakeLabel(GroupBox1, "LabelAmount", 16, 29, QStringLiteral("Loan amount: "));
-    LabelLength = MakeLabel(GroupBox1, "LabelLength", 16, 68, QStringLiteral("Loan length:"));
-    LabelInterest = MakeLabel(GroupBox1, "LabelInterest", 16, 106, QStringLiteral("Annual interest:"));
-    LabelPeriodicity =
-        MakeLabel(GroupBox1, "LabelPeriodicity", 16, 148, QStringLiteral("Pay periodicity:"));
-    Label1 = MakeLabel(GroupBox1, "Label1", 224, 29, QStringLiteral("$"));
-    Label2 = MakeLabel(GroupBox1, "Label2", 176, 68, QStringLiteral("years"));
-    Label3 = MakeLabel(GroupBox1, "Label3", 176, 106, QStringLiteral("%"));
+    parametersGroup->setFocusPolicy(Qt::NoFocus);
+    amountLabel = makeLabel(parametersGroup, "LabelAmount", 16, 29, QStringLiteral("Loan amount: "));
+    lengthLabel = makeLabel(parametersGroup, "LabelLength", 16, 68, QStringLiteral("Loan length:"));
+    interestLabel = makeLabel(parametersGroup, "LabelInterest", 16, 106, QStringLiteral("Annual interest:"));
+    periodicityLabel =
+        makeLabel(parametersGroup, "LabelPeriodicity", 16, 148, QStringLiteral("Pay periodicity:"));
+    currencySymbolLabel = makeLabel(parametersGroup, "Label1", 224, 29, QStringLiteral("$"));
+    yearsUnitLabel = makeLabel(parametersGroup, "Label2", 176, 68, QStringLiteral("years"));
+    percentUnitLabel = makeLabel(parametersGroup, "Label3", 176, 106, QStringLiteral("%"));
 
-    Label4 = Place(new LinkLabel(GroupBox1), "Label4", 232, 104, 142, 16);
-    Label4->setFont(LinkFont());
-    QPalette linkPalette = Label4->palette();
-    linkPalette.setColor(QPalette::Link, Qt::blue);
-    Label4->setPalette(linkPalette);
-    Label4->setForegroundRole(QPalette::Link);
-    Label4->setAutoFillBackground(true);
-    SetCaption(Label4, ProductWebAddress());
+    // One pixel of margin around the text holds the focus rectangle; the text itself stands
+    // at (232, 104).
+    webAddressLink = place(new LinkLabel(parametersGroup), "Label4", 231, 103, 142, 16);
+    webAddressLink->setFont(linkFont());
+    webAddressLink->setContentsMargins(1, 1, 1, 1);
+    setCaption(webAddressLink, ProductWebAddress());
 
-    EditAmount = MakeEdit(GroupBox1, "EditAmount", 104, 24, 113, QStringLiteral("150000"));
-    EditLength = MakeEdit(GroupBox1, "EditLength", 104, 64, 65, QStringLiteral("10"));
-    EditInterest = MakeEdit(GroupBox1, "EditInterest", 104, 104, 65, QStringLiteral("7"));
-    ComboPeriod = Place(new QComboBox(GroupBox1), "ComboPeriod", 104, 144, 137, 21);
-    ComboPeriod->addItems({QStringLiteral("Weekly"), QStringLiteral("Bi-weekly"),
+    amountEdit = makeEdit(parametersGroup, "EditAmount", 104, 24, 113, QStringLiteral("150000"));
+    lengthEdit = makeEdit(parametersGroup, "EditLength", 104, 64, 65, QStringLiteral("10"));
+    interestEdit = makeEdit(parametersGroup, "EditInterest", 104, 104, 65, QStringLiteral("7"));
+    periodicityCombo = place(new QComboBox(parametersGroup), "ComboPeriod", 104, 144, 137, 21);
+    periodicityCombo->addItems({QStringLiteral("Weekly"), QStringLiteral("Bi-weekly"),
                            QStringLiteral("Monthly"), QStringLiteral("Bi-monthy"),
                            QStringLiteral("Quarterly"), QStringLiteral("Semi-annually"),
                            QStringLiteral("Annually")});
-    ComboPeriod->setCurrentIndex(0);
-    ButtonCalculate = MakeButton(GroupBox1, "ButtonCalculate", 16, 184, 113, QStringLiteral("Calculate"));
-    BtnClose = MakeButton(GroupBox1, "BtnClose", 248, 184, 121, QStringLiteral("Close"));
+    periodicityCombo->setCurrentIndex(0);
+    calculateButton = makeButton(parametersGroup, "ButtonCalculate", 16, 184, 113, QStringLiteral("Calculate"));
+    closeButton = makeButton(parametersGroup, "BtnClose", 248, 184, 121, QStringLiteral("Close"));
 
-    SGResult = Place(new ScheduleGrid(this), "SGResult", 8, 240, 385, 361);
-    schedule_ = new ScheduleModel(SGResult);
-    SGResult->setModel(schedule_);
+    scheduleGrid = place(new ScheduleGrid(this), "SGResult", 8, 240, 385, 361);
+    scheduleModel = new ScheduleModel(scheduleGrid);
+    scheduleGrid->setModel(scheduleModel);
 
-    setTabOrder(EditAmount, EditLength);
-    setTabOrder(EditLength, EditInterest);
-    setTabOrder(EditInterest, ComboPeriod);
-    setTabOrder(ComboPeriod, ButtonCalculate);
-    setTabOrder(ButtonCalculate, BtnClose);
-    setTabOrder(BtnClose, SGResult);
+    setTabOrder(amountEdit, lengthEdit);
+    setTabOrder(lengthEdit, interestEdit);
+    setTabOrder(interestEdit, periodicityCombo);
+    setTabOrder(periodicityCombo, calculateButton);
+    setTabOrder(calculateButton, closeButton);
+    setTabOrder(closeButton, scheduleGrid);
+    setTabOrder(scheduleGrid, webAddressLink);
 
-    connect(ButtonCalculate, &QPushButton::clicked, this, &TFormMain::ButtonCalculateClick);
-    connect(BtnClose, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
-    connect(Label4, &LinkLabel::clicked, this, &TFormMain::Label4Click);
+    // What a screen reader announces: each field by its label's words, with its unit.
+    nameByLabel(amountEdit, amountLabel, currencySymbolLabel);
+    nameByLabel(lengthEdit, lengthLabel, yearsUnitLabel);
+    nameByLabel(interestEdit, interestLabel, percentUnitLabel);
+    periodicityLabel->setBuddy(periodicityCombo);  // the combo box names itself by its item
+    scheduleGrid->setAccessibleName(QStringLiteral("Repayment schedule"));
+
+    connect(calculateButton, &QPushButton::clicked, this, &TFormMain::ButtonCalculateClick);
+    connect(closeButton, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
+    connect(webAddressLink, &LinkLabel::clicked, this, &TFormMain::Label4Click);
 
     FormCreate();
 }
 
 void TFormMain::FormCreate() {
-    schedule_->SetHeader({QStringLiteral("Period"), QStringLiteral("Interest Paid"),
+    scheduleModel->setHeader({QStringLiteral("Period"), QStringLiteral("Interest Paid"),
                           QStringLiteral("Principal Paid"), QStringLiteral("Remaining Balance")});
     constexpr int kColumnWidths[ScheduleModel::kColumns] = {45, 100, 100, 105};
     for (int column = 0; column < ScheduleModel::kColumns; ++column) {
-        SGResult->setColumnWidth(column, kColumnWidths[column]);
+        scheduleGrid->setColumnWidth(column, kColumnWidths[column]);
     }
-    SGResult->setCurrentIndex(schedule_->index(0, 0));
+    scheduleGrid->setCurrentIndex(scheduleModel->index(0, 0));
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
+    if (shown) return;
+    shown = true;
     if (const QScreen* screen = this->screen()) {
         const QRect desktop = screen->virtualGeometry();
         move(desktop.left() + std::max(0, (desktop.width() - width()) / 2),
              desktop.top() + std::max(0, (desktop.height() - height()) / 2));
     }
-    EditAmount->setFocus(Qt::ActiveWindowFocusReason);
-    EditAmount->selectAll();
+    amountEdit->setFocus(Qt::ActiveWindowFocusReason);
+    amountEdit->selectAll();
 }
 
-loan::LoanRequest TFormMain::ReadRequest() const {
-    return {EditAmount->text().toStdString(), EditLength->text().toStdString(),
-            EditInterest->text().toStdString(), ComboPeriod->currentIndex()};
+loan::LoanRequest TFormMain::readRequest() const {
+    return {amountEdit->text().toStdString(), lengthEdit->text().toStdString(),
+            interestEdit->text().toStdString(), periodicityCombo->currentIndex()};
 }
 
 void TFormMain::ButtonCalculateClick() {
     try {
-        ShowOutcome(loan::CalculateLoan(ReadRequest(), loan::RegionalCurrencySettings()));
+        showOutcome(loan::CalculateLoan(readRequest(), loan::RegionalCurrencySettings()));
     } catch (...) {
-        ShowMessage(this, kProgramError);
+        showMessage(this, kProgramError);
     }
 }
 
-void TFormMain::ShowOutcome(loan::LoanOutcome outcome) {
+void TFormMain::showOutcome(loan::LoanOutcome outcome) {
     if (auto* computed = std::get_if<loan::LoanComputed>(&outcome)) {
-        ShowSchedule(std::move(*computed));
+        showSchedule(std::move(*computed));
     } else if (const auto* rejected = std::get_if<loan::LoanRejected>(&outcome)) {
-        ShowRejection(*rejected);
+        showRejection(*rejected);
     } else {
-        ShowMessage(this, QString::fromStdString(std::get<loan::LoanFailed>(outcome).message));
+        showMessage(this, QString::fromStdString(std::get<loan::LoanFailed>(outcome).message));
     }
 }
 
-void TFormMain::ShowSchedule(loan::LoanComputed computed) {
-    schedule_->SetRows(std::move(computed.rows));
-    SetCaption(LabelTotalInterest, QString::fromStdString(computed.summary.totalInterest));
-    SetCaption(LabelTotalPrincipal, QString::fromStdString(computed.summary.totalPrincipal));
-    SetCaption(LabelTotalPeriod, QString::fromStdString(computed.summary.totalPeriods));
-    SetCaption(LabelPayment, QString::fromStdString(computed.summary.payment));
+void TFormMain::showSchedule(loan::LoanComputed computed) {
+    scheduleModel->setRows(std::move(computed.rows));
+    setCaption(totalInterestLabel, QString::fromStdString(computed.summary.totalInterest));
+    setCaption(totalPrincipalLabel, QString::fromStdString(computed.summary.totalPrincipal));
+    setCaption(totalPeriodsLabel, QString::fromStdString(computed.summary.totalPeriods));
+    setCaption(paymentLabel, QString::fromStdString(computed.summary.payment));
 }
 
-void TFormMain::ShowRejection(const loan::LoanRejected& rejected) {
-    ShowMessage(this, QString::fromStdString(rejected.message));
-    QLineEdit* edit = EditFor(rejected.field);
+void TFormMain::showRejection(const loan::LoanRejected& rejected) {
+    showMessage(this, QString::fromStdString(rejected.message));
+    QLineEdit* edit = editFor(rejected.field);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }
 
-QLineEdit* TFormMain::EditFor(loan::InputField field) const {
+QLineEdit* TFormMain::editFor(loan::InputField field) const {
     switch (field) {
-        case loan::InputField::Amount: return EditAmount;
-        case loan::InputField::Length: return EditLength;
+        case loan::InputField::Amount: return amountEdit;
+        case loan::InputField::Length: return lengthEdit;
         case loan::InputField::Interest: break;
     }
-    return EditInterest;
+    return interestEdit;
 }
 
 void TFormMain::BtnCloseClick() { close(); }
@@ -196,8 +212,8 @@ void TFormMain::BtnCloseClick() { close(); }
 void TFormMain::Label4Click() {
     try {
         // Whether the browser then manages to show the page is its own affair.
-        if (!QDesktopServices::openUrl(ProductUrl())) ShowMessage(this, kLinkError);
+        if (!QDesktopServices::openUrl(productUrl())) showMessage(this, kLinkError);
     } catch (...) {
-        ShowMessage(this, kLinkError);
+        showMessage(this, kLinkError);
     }
 }

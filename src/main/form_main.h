@@ -14,7 +14,9 @@ class ScheduleGrid;
 class ScheduleModel;
 
 // The main window: the loan parameters, the Calculate and Close buttons, the web address
-// link, the schedule grid and the four totals.
+// link, the schedule grid and the four totals. Each control carries its name in the window's
+// design as its objectName ("EditAmount", "Label4", "SGResult", ...): tests and assistive
+// tools find it by that.
 class TFormMain : public QWidget {
     Q_OBJECT
 
@@ -22,32 +24,11 @@ public:
     explicit TFormMain(QWidget* parent = nullptr);
 
     // The four inputs as they stand in the controls.
-    loan::LoanRequest ReadRequest() const;
+    loan::LoanRequest readRequest() const;
     // Shows an outcome: a message and the focus on the field at fault, "Program Error", or
     // the schedule and its totals.
-    void ShowOutcome(loan::LoanOutcome outcome);
-    void ShowSchedule(loan::LoanComputed computed);
-
-    QLabel* LabelTotalInterest;
-    QLabel* LabelTotalPrincipal;
-    QLabel* LabelTotalPeriod;
-    QLabel* LabelPayment;
-    QGroupBox* GroupBox1;
-    QLabel* LabelAmount;
-    QLabel* LabelLength;
-    QLabel* LabelInterest;
-    QLabel* LabelPeriodicity;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    LinkLabel* Label4;
-    QLineEdit* EditAmount;
-    QLineEdit* EditLength;
-    QLineEdit* EditInterest;
-    QComboBox* ComboPeriod;
-    QPushButton* ButtonCalculate;
-    QPushButton* BtnClose;
-    ScheduleGrid* SGResult;
+    void showOutcome(loan::LoanOutcome outcome);
+    void showSchedule(loan::LoanComputed computed);
 
 public slots:
     void ButtonCalculateClick();
@@ -59,9 +40,29 @@ protected:
 
 private:
     void FormCreate();
-    void ShowRejection(const loan::LoanRejected& rejected);
-    QLineEdit* EditFor(loan::InputField field) const;
+    void showRejection(const loan::LoanRejected& rejected);
+    QLineEdit* editFor(loan::InputField field) const;
 
-    ScheduleModel* schedule_;
-    bool shown_ = false;
+    QLabel* totalInterestLabel;
+    QLabel* totalPrincipalLabel;
+    QLabel* totalPeriodsLabel;
+    QLabel* paymentLabel;
+    QGroupBox* parametersGroup;
+    QLabel* amountLabel;
+    QLabel* lengthLabel;
+    QLabel* interestLabel;
+    QLabel* periodicityLabel;
+    QLabel* currencySymbolLabel;
+    QLabel* yearsUnitLabel;
+    QLabel* percentUnitLabel;
+    LinkLabel* webAddressLink;
+    QLineEdit* amountEdit;
+    QLineEdit* lengthEdit;
+    QLineEdit* interestEdit;
+    QComboBox* periodicityCombo;
+    QPushButton* calculateButton;
+    QPushButton* closeButton;
+    ScheduleGrid* scheduleGrid;
+    ScheduleModel* scheduleModel;
+    bool shown = false;
 };

@@ -12,14 +12,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvantis"));
     QApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
-    QApplication::setOrganizationDomain(ProductUrl().host());
+    QApplication::setOrganizationDomain(productUrl().host());
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/corvantis/corvantis-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral(CORVANTIS_APP_ID));
-    RegisterFontSubstitutes();
+    registerFontSubstitutes();
 
     TFormMain FormMain;
     FormMain.show();

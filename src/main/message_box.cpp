@@ -26,7 +26,7 @@ protected:
 
 }  // namespace
 
-void ShowMessage(QWidget* parent, const QString& text) {
+void showMessage(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                           QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QMessageBox::Ok);

@@ -4,4 +4,4 @@
 
 QString ProductWebAddress() { return QStringLiteral(CORVANTIS_WEB_ADDRESS); }
 
-QUrl ProductUrl() { return QUrl(QStringLiteral(CORVANTIS_HOMEPAGE)); }
+QUrl productUrl() { return QUrl(QStringLiteral(CORVANTIS_HOMEPAGE)); }

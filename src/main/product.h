@@ -7,4 +7,4 @@
 QString ProductWebAddress();
 // The address to open: the configured one, with https:// in front when it names no scheme
 // (CORVANTIS_HOMEPAGE).
-QUrl ProductUrl();
+QUrl productUrl();

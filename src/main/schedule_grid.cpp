@@ -38,7 +38,7 @@ ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent) {
         " border: none; border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }");
 }
 
-QString ScheduleGrid::SelectionText() const {
+QString ScheduleGrid::selectionText() const {
     const auto* model = this->model();
     const auto ranges = selectionModel() ? selectionModel()->selection() : QItemSelection{};
     if (model == nullptr || ranges.isEmpty()) return {};
@@ -66,13 +66,13 @@ QString ScheduleGrid::SelectionText() const {
     return lines.join('\n') + '\n';
 }
 
-void ScheduleGrid::CopySelection() const {
-    QGuiApplication::clipboard()->setText(SelectionText());
+void ScheduleGrid::copySelection() const {
+    QGuiApplication::clipboard()->setText(selectionText());
 }
 
 void ScheduleGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        CopySelection();
+        copySelection();
         event->accept();
         return;
     }

@@ -12,8 +12,8 @@ public:
 
     // The selection as lines of tab-separated cells; a header line first when the selection
     // spans whole columns.
-    QString SelectionText() const;
-    void CopySelection() const;
+    QString selectionText() const;
+    void copySelection() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

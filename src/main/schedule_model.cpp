@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::string& Cell(const loan::ScheduleRow& row, int column) {
+const std::string& cellText(const loan::ScheduleRow& row, int column) {
     switch (column) {
         case 0: return row.period;
         case 1: return row.interestPaid;
@@ -16,13 +16,13 @@ const std::string& Cell(const loan::ScheduleRow& row, int column) {
 ScheduleModel::ScheduleModel(QObject* parent)
     : QAbstractTableModel(parent), header_(kColumns), rows_(kStartingRows) {}
 
-void ScheduleModel::SetHeader(const QStringList& header) {
+void ScheduleModel::setHeader(const QStringList& header) {
     header_ = header;
     header_.resize(kColumns);
     emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
 }
 
-void ScheduleModel::SetRows(std::vector<loan::ScheduleRow> rows) {
+void ScheduleModel::setRows(std::vector<loan::ScheduleRow> rows) {
     const int before = rowCount();
     const int after = static_cast<int>(rows.size());
     if (after < before) {
@@ -50,7 +50,7 @@ int ScheduleModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(Cell(Row(index.row()), index.column()));
+    if (role == Qt::DisplayRole) return QString::fromStdString(cellText(row(index.row()), index.column()));
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     return {};
 }

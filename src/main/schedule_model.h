@@ -16,11 +16,11 @@ public:
 
     explicit ScheduleModel(QObject* parent = nullptr);
 
-    void SetHeader(const QStringList& header);
+    void setHeader(const QStringList& header);
     // Replaces the rows. Rows are inserted or removed only at the end and the rest reported as
     // changed, so a view keeps its scroll position and current cell where they still exist.
-    void SetRows(std::vector<loan::ScheduleRow> rows);
-    const loan::ScheduleRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    void setRows(std::vector<loan::ScheduleRow> rows);
+    const loan::ScheduleRow& row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -12,10 +12,9 @@
 #include <clocale>
 #include <memory>
 
-#include "form_main.h"
-#include "link_label.h"
+#include "form_controls.h"
 #include "modal_catcher.h"
-#include "schedule_grid.h"
+#include "platform.h"
 
 // Stands in for the desktop's browser: counts what it is asked to open.
 class UrlRecorder : public QObject {
@@ -33,22 +32,28 @@ class FormMainTest : public QObject {
 
 private:
     std::unique_ptr<TFormMain> form;
+    std::unique_ptr<FormControls> ui;
 
-    int ScheduleRows() const { return form->SGResult->model()->rowCount(); }
+    int ScheduleRows() const { return ui->SGResult->model()->rowCount(); }
     QString Cell(int row, int column) const {
-        return form->SGResult->model()->index(row, column).data().toString();
+        return ui->SGResult->model()->index(row, column).data().toString();
     }
     void Calculate(const QString& amount, const QString& length, const QString& interest,
                    int periodicity) {
-        form->EditAmount->setText(amount);
-        form->EditLength->setText(length);
-        form->EditInterest->setText(interest);
-        form->ComboPeriod->setCurrentIndex(periodicity);
-        QTest::mouseClick(form->ButtonCalculate, Qt::LeftButton);
+        ui->EditAmount->setText(amount);
+        ui->EditLength->setText(length);
+        ui->EditInterest->setText(interest);
+        ui->ComboPeriod->setCurrentIndex(periodicity);
+        QTest::mouseClick(ui->ButtonCalculate, Qt::LeftButton);
+    }
+    // What Ctrl+C put on the clipboard; without one (Wayland with no seat), what it would copy.
+    QString Copied() const {
+        return platform::hasClipboard() ? QGuiApplication::clipboard()->text()
+                                        : ui->SGResult->selectionText();
     }
     QStringList Labels() const {
-        return {form->LabelTotalInterest->text(), form->LabelTotalPrincipal->text(),
-                form->LabelTotalPeriod->text(), form->LabelPayment->text()};
+        return {ui->LabelTotalInterest->text(), ui->LabelTotalPrincipal->text(),
+                ui->LabelTotalPeriod->text(), ui->LabelPayment->text()};
     }
 
 private slots:
@@ -60,27 +65,30 @@ private slots:
 
     void init() {
         form = std::make_unique<TFormMain>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ui = std::make_unique<FormControls>(*form);
+        QVERIFY(platform::showWindow(form.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        ui.reset();
+        form.reset();
+    }
 
     void startsWithTheDefaultsAndAnEmptyGrid() {
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvantis - www.corvantis.example"));
-        QCOMPARE(form->EditAmount->text(), QStringLiteral("150000"));
-        QCOMPARE(form->EditLength->text(), QStringLiteral("10"));
-        QCOMPARE(form->EditInterest->text(), QStringLiteral("7"));
-        QCOMPARE(form->ComboPeriod->currentText(), QStringLiteral("Weekly"));
+        QCOMPARE(ui->EditAmount->text(), QStringLiteral("150000"));
+        QCOMPARE(ui->EditLength->text(), QStringLiteral("10"));
+        QCOMPARE(ui->EditInterest->text(), QStringLiteral("7"));
+        QCOMPARE(ui->ComboPeriod->currentText(), QStringLiteral("Weekly"));
         QStringList items;
-        for (int i = 0; i < form->ComboPeriod->count(); ++i) items << form->ComboPeriod->itemText(i);
+        for (int i = 0; i < ui->ComboPeriod->count(); ++i) items << ui->ComboPeriod->itemText(i);
         QCOMPARE(items, (QStringList{"Weekly", "Bi-weekly", "Monthly", "Bi-monthy", "Quarterly",
                                      "Semi-annually", "Annually"}));
-        QVERIFY(!form->ComboPeriod->isEditable());
-        QCOMPARE(form->GroupBox1->title(), QStringLiteral("Loan Parameters"));
-        QCOMPARE(form->Label4->text(), QStringLiteral("www.corvantis.example"));
+        QVERIFY(!ui->ComboPeriod->isEditable());
+        QCOMPARE(ui->GroupBox1->title(), QStringLiteral("Loan Parameters"));
+        QCOMPARE(ui->Label4->text(), QStringLiteral("www.corvantis.example"));
 
-        const auto* model = form->SGResult->model();
+        const auto* model = ui->SGResult->model();
         QCOMPARE(model->rowCount(), 4);
         QCOMPARE(model->columnCount(), 4);
         QStringList header;
@@ -89,11 +97,11 @@ private slots:
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 4; ++c) QCOMPARE(Cell(r, c), QString());
         }
-        const QList<int> widths{form->SGResult->columnWidth(0), form->SGResult->columnWidth(1),
-                                form->SGResult->columnWidth(2), form->SGResult->columnWidth(3)};
+        const QList<int> widths{ui->SGResult->columnWidth(0), ui->SGResult->columnWidth(1),
+                                ui->SGResult->columnWidth(2), ui->SGResult->columnWidth(3)};
         QCOMPARE(widths, (QList<int>{45, 100, 100, 105}));
-        QCOMPARE(form->SGResult->rowHeight(0), 24);
-        QCOMPARE(form->SGResult->currentIndex(), model->index(0, 0));
+        QCOMPARE(ui->SGResult->rowHeight(0), 24);
+        QCOMPARE(ui->SGResult->currentIndex(), model->index(0, 0));
         QCOMPARE(Labels(), QStringList(4));
     }
 
@@ -107,20 +115,20 @@ private slots:
     }
 
     void startsWithTheAmountSelectedAndTabsThroughTheControlsInOrder() {
-        QCOMPARE(QApplication::focusWidget(), form->EditAmount);
-        QCOMPARE(form->EditAmount->selectedText(), QStringLiteral("150000"));
-        const QList<QWidget*> order{form->EditLength, form->EditInterest, form->ComboPeriod,
-                                    form->ButtonCalculate, form->BtnClose, form->SGResult,
-                                    form->EditAmount};
+        QCOMPARE(platform::focused(form.get()), ui->EditAmount);
+        QCOMPARE(ui->EditAmount->selectedText(), QStringLiteral("150000"));
+        const QList<QWidget*> order{ui->EditLength, ui->EditInterest, ui->ComboPeriod,
+                                    ui->ButtonCalculate, ui->BtnClose, ui->SGResult,
+                                    ui->Label4, ui->EditAmount};
         for (QWidget* next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
+            QTest::keyClick(platform::focused(form.get()), Qt::Key_Tab);
+            QCOMPARE(platform::focused(form.get()), next);
         }
     }
 
     void enterAndEscapePressNothing() {
         ModalCatcher catcher;
-        for (QWidget* target : QList<QWidget*>{form->EditAmount, form->ButtonCalculate, form->BtnClose}) {
+        for (QWidget* target : QList<QWidget*>{ui->EditAmount, ui->ButtonCalculate, ui->BtnClose}) {
             target->setFocus();
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(target, key);
@@ -140,39 +148,39 @@ private slots:
         QCOMPARE(Cell(0, 2), QStringLiteral("$199.37"));
         QCOMPARE(Cell(519, 0), QStringLiteral("520"));
         QCOMPARE(Cell(519, 3), QStringLiteral("$0.00"));
-        QCOMPARE(form->LabelTotalPeriod->text(), QStringLiteral("Total Periods: 520"));
-        QCOMPARE(form->LabelPayment->text(), QStringLiteral("Payment Per Period: $401.29"));
-        QVERIFY(form->LabelTotalInterest->text().startsWith("Total Interest: $"));
-        QCOMPARE(form->LabelTotalPrincipal->text(), QStringLiteral("Total Principal: $150,000.00"));
+        QCOMPARE(ui->LabelTotalPeriod->text(), QStringLiteral("Total Periods: 520"));
+        QCOMPARE(ui->LabelPayment->text(), QStringLiteral("Payment Per Period: $401.29"));
+        QVERIFY(ui->LabelTotalInterest->text().startsWith("Total Interest: $"));
+        QCOMPARE(ui->LabelTotalPrincipal->text(), QStringLiteral("Total Principal: $150,000.00"));
         // The labels keep their left edges and fit their captions.
-        for (QLabel* label : {form->LabelTotalInterest, form->LabelTotalPrincipal,
-                              form->LabelTotalPeriod, form->LabelPayment}) {
+        for (QLabel* label : {ui->LabelTotalInterest, ui->LabelTotalPrincipal,
+                              ui->LabelTotalPeriod, ui->LabelPayment}) {
             QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         }
-        QCOMPARE(form->LabelTotalPeriod->pos(), QPoint(11, 616));
-        QCOMPARE(form->LabelPayment->pos(), QPoint(11, 640));
-        QCOMPARE(form->LabelTotalInterest->pos(), QPoint(219, 616));
-        QCOMPARE(form->LabelTotalPrincipal->pos(), QPoint(219, 640));
+        QCOMPARE(ui->LabelTotalPeriod->pos(), QPoint(11, 616));
+        QCOMPARE(ui->LabelPayment->pos(), QPoint(11, 640));
+        QCOMPARE(ui->LabelTotalInterest->pos(), QPoint(219, 616));
+        QCOMPARE(ui->LabelTotalPrincipal->pos(), QPoint(219, 640));
     }
 
     void aShorterScheduleReplacesTheRowsAndKeepsTheCurrentCellInside() {
         Calculate("150000", "10", "7", 0);
-        form->SGResult->setCurrentIndex(form->SGResult->model()->index(300, 2));
-        form->SGResult->verticalScrollBar()->setValue(250);
+        ui->SGResult->setCurrentIndex(ui->SGResult->model()->index(300, 2));
+        ui->SGResult->verticalScrollBar()->setValue(250);
         Calculate("150000", "5", "7", 0);  // 260 rows: the scroll position survives
         QCOMPARE(ScheduleRows(), 260);
-        QCOMPARE(form->SGResult->currentIndex().row(), 259);
+        QCOMPARE(ui->SGResult->currentIndex().row(), 259);
         Calculate("1000", "1", "7", 2);
         QCOMPARE(ScheduleRows(), 12);
         QCOMPARE(Cell(11, 0), QStringLiteral("12"));
-        QCOMPARE(form->SGResult->currentIndex().row(), 11);
-        QCOMPARE(form->LabelTotalPeriod->text(), QStringLiteral("Total Periods: 12"));
+        QCOMPARE(ui->SGResult->currentIndex().row(), 11);
+        QCOMPARE(ui->LabelTotalPeriod->text(), QStringLiteral("Total Periods: 12"));
 
         Calculate("150000", "10", "7", 0);
-        form->SGResult->verticalScrollBar()->setValue(100);
-        const int scrolled = form->SGResult->verticalScrollBar()->value();
+        ui->SGResult->verticalScrollBar()->setValue(100);
+        const int scrolled = ui->SGResult->verticalScrollBar()->value();
         Calculate("150000", "9", "7", 0);
-        QCOMPARE(form->SGResult->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(ui->SGResult->verticalScrollBar()->value(), scrolled);
     }
 
     void rejectionShowsTheMessageAndSelectsTheField_data() {
@@ -197,7 +205,7 @@ private slots:
         Calculate("100", "1", "12", 2);
         const QStringList labels = Labels();
         const QString firstBalance = Cell(0, 3);
-        form->ButtonCalculate->setFocus();
+        ui->ButtonCalculate->setFocus();
 
         ModalCatcher catcher;
         Calculate(amount, length, interest, 0);
@@ -205,12 +213,12 @@ private slots:
         QCOMPARE(catcher.seen[0].text, message);
         auto* edit = form->findChild<QLineEdit*>(field);
         QCOMPARE(form->focusWidget(), edit);
-        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTRY_COMPARE(platform::focused(form.get()), edit);
         QCOMPARE(edit->selectedText(), edit->text());
         QCOMPARE(ScheduleRows(), 12);
         QCOMPARE(Cell(0, 3), firstBalance);
         QCOMPARE(Labels(), labels);
-        QCOMPARE(form->EditAmount->text(), amount);  // the inputs stay as typed
+        QCOMPARE(ui->EditAmount->text(), amount);  // the inputs stay as typed
     }
 
     void theMessageBoxIsAModalCorvantisBoxWithOneOkButton() {
@@ -230,13 +238,13 @@ private slots:
     void aFailedOutcomeShowsProgramErrorAndChangesNothing() {
         Calculate("100", "1", "12", 2);
         const QStringList labels = Labels();
-        form->EditLength->setFocus();
+        ui->EditLength->setFocus();
         ModalCatcher catcher;
-        form->ShowOutcome(loan::LoanFailed{"Program Error"});
+        form->showOutcome(loan::LoanFailed{"Program Error"});
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].text, QStringLiteral("Program Error"));
-        QCOMPARE(form->focusWidget(), form->EditLength);
-        QTRY_COMPARE(QApplication::focusWidget(), form->EditLength);
+        QCOMPARE(form->focusWidget(), ui->EditLength);
+        QTRY_COMPARE(platform::focused(form.get()), ui->EditLength);
         QCOMPARE(ScheduleRows(), 12);
         QCOMPARE(Labels(), labels);
     }
@@ -245,53 +253,53 @@ private slots:
         ModalCatcher catcher;
         Calculate("1200", "1", "0", 2);
         QVERIFY(catcher.seen.isEmpty());
-        QCOMPARE(form->LabelPayment->text(), QStringLiteral("Payment Per Period: $100.00"));
+        QCOMPARE(ui->LabelPayment->text(), QStringLiteral("Payment Per Period: $100.00"));
     }
 
     void eachLinkClickMakesOneRequest() {
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
         ModalCatcher catcher;
-        QTest::mouseClick(form->Label4, Qt::LeftButton);
+        QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl("https://www.corvantis.example")});
-        QTest::mouseClick(form->Label4, Qt::LeftButton);
+        QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QCOMPARE(recorder.opened.size(), 2);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QVERIFY(catcher.seen.isEmpty());
         QCOMPARE(ScheduleRows(), 4);
-        QCOMPARE(form->Label4->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(form->Label4->font().underline());
-        QCOMPARE(form->Label4->palette().color(form->Label4->foregroundRole()), QColor(Qt::blue));
+        QCOMPARE(ui->Label4->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(ui->Label4->font().underline());
+        QCOMPARE(ui->Label4->palette().color(ui->Label4->foregroundRole()), QColor(Qt::blue));
     }
 
     void aLinkThatCannotBeOpenedShowsLinkError() {
         // The offscreen platform has no browser to hand the address to.
         ModalCatcher catcher;
-        QTest::mouseClick(form->Label4, Qt::LeftButton);
+        QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].text, QStringLiteral("Link Error"));
     }
 
     void copyPutsTheSelectionOnTheClipboardAsTabSeparatedLines() {
         Calculate("100", "1", "12", 2);
-        form->SGResult->setFocus();
-        QTest::keyClick(form->SGResult, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(form->SGResult, Qt::Key_C, Qt::ControlModifier);
-        const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        ui->SGResult->setFocus();
+        QTest::keyClick(ui->SGResult, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui->SGResult, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = Copied().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 13);
         QCOMPARE(lines[0], QStringLiteral("Period\tInterest Paid\tPrincipal Paid\tRemaining Balance"));
         QCOMPARE(lines[1], QStringLiteral("1\t$1.00\t$7.88\t$92.12"));
         QCOMPARE(lines[12], QStringLiteral("12\t$0.09\t$8.80\t$0.00"));
 
-        const auto* model = form->SGResult->model();
-        form->SGResult->selectionModel()->select(
+        const auto* model = ui->SGResult->model();
+        ui->SGResult->selectionModel()->select(
             QItemSelection(model->index(1, 1), model->index(2, 2)), QItemSelectionModel::ClearAndSelect);
-        QTest::keyClick(form->SGResult, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("$0.92\t$7.96\n$0.84\t$8.04\n"));
+        QTest::keyClick(ui->SGResult, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Copied(), QStringLiteral("$0.92\t$7.96\n$0.84\t$8.04\n"));
     }
 
     void closeEndsTheWindow() {
-        QTest::mouseClick(form->BtnClose, Qt::LeftButton);
+        QTest::mouseClick(ui->BtnClose, Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 };

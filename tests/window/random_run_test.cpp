@@ -12,9 +12,9 @@
 #include <clocale>
 #include <random>
 
-#include "form_main.h"
+#include "form_controls.h"
 #include "modal_catcher.h"
-#include "schedule_grid.h"
+#include "platform.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ private:
     }
 
     // Texts that pass more often than random ones, so that schedules of every size appear.
-    QString PlausibleText(QLineEdit* edit, TFormMain& form) {
-        if (edit == form.EditAmount) {
+    QString PlausibleText(QLineEdit* edit, const FormControls& ui) {
+        if (edit == ui.EditAmount) {
             static const QStringList amounts{"150000", "0", "12.5", "-0.00005", "1e5", " 99 ", "1,000", "250000.75"};
             return amounts[Below(amounts.size())];
         }
@@ -58,16 +58,16 @@ private:
         return counts[Below(counts.size())];
     }
 
-    Snapshot Take(TFormMain& form) const {
-        const auto* model = form.SGResult->model();
+    Snapshot Take(const FormControls& ui) const {
+        const auto* model = ui.SGResult->model();
         const auto row = [&](int r) {
             QStringList cells;
             for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
             return cells;
         };
         return {model->rowCount(),
-                {form.LabelTotalInterest->text(), form.LabelTotalPrincipal->text(),
-                 form.LabelTotalPeriod->text(), form.LabelPayment->text()},
+                {ui.LabelTotalInterest->text(), ui.LabelTotalPrincipal->text(),
+                 ui.LabelTotalPeriod->text(), ui.LabelPayment->text()},
                 row(0), row(model->rowCount() - 1)};
     }
 
@@ -87,26 +87,37 @@ private:
         ++events;
     }
 
+    void Paste(QLineEdit* edit, const QString& text) {
+        Click(edit);
+        if (platform::hasClipboard()) {
+            QGuiApplication::clipboard()->setText(text);
+            Key(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {  // no clipboard to paste from: the text arrives as a paste inserts it
+            edit->insert(text);
+            ++events;
+        }
+    }
+
     void Click(QWidget* target, QPoint at = {}) {
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at.isNull() ? target->rect().center() : at);
         ++events;
     }
 
-    void CalculateAndCheck(TFormMain& form, ModalCatcher& catcher) {
-        const Snapshot before = Take(form);
-        const loan::LoanRequest request{form.EditAmount->text().toStdString(),
-                                        form.EditLength->text().toStdString(),
-                                        form.EditInterest->text().toStdString(),
-                                        form.ComboPeriod->currentIndex()};
+    void CalculateAndCheck(const FormControls& ui, ModalCatcher& catcher) {
+        const Snapshot before = Take(ui);
+        const loan::LoanRequest request{ui.EditAmount->text().toStdString(),
+                                        ui.EditLength->text().toStdString(),
+                                        ui.EditInterest->text().toStdString(),
+                                        ui.ComboPeriod->currentIndex()};
         const auto expected = loan::CalculateLoan(request, loan::RegionalCurrencySettings());
         const int messagesBefore = catcher.seen.size();
-        Click(form.ButtonCalculate);
+        Click(ui.ButtonCalculate);
         ++calculations;
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         if (const auto* computed = std::get_if<loan::LoanComputed>(&expected)) {
             ++schedules;
             QCOMPARE(catcher.seen.size(), messagesBefore);
-            const Snapshot after = Take(form);
+            const Snapshot after = Take(ui);
             QCOMPARE(after.rows, computed->n);
             const auto& s = computed->summary;
             QCOMPARE(after.labels, (QStringList{QString::fromStdString(s.totalInterest),
@@ -124,7 +135,7 @@ private:
         QCOMPARE(catcher.seen.size(), messagesBefore + 1);
         const auto& rejected = std::get<loan::LoanRejected>(expected);
         QCOMPARE(catcher.seen.back().text, QString::fromStdString(rejected.message));
-        QVERIFY(Take(form) == before);
+        QVERIFY(Take(ui) == before);
     }
 
 private slots:
@@ -135,10 +146,10 @@ private slots:
 
     void aLongRandomSessionKeepsTheWindowTruthful() {
         TFormMain form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const FormControls ui(form);
+        QVERIFY(platform::showWindow(&form));
         ModalCatcher catcher(Qt::Key_Return, 1);
-        const QList<QLineEdit*> edits{form.EditAmount, form.EditLength, form.EditInterest};
+        const QList<QLineEdit*> edits{ui.EditAmount, ui.EditLength, ui.EditInterest};
 
         while (events < kEvents) {
             QLineEdit* edit = edits[Below(edits.size())];
@@ -153,14 +164,11 @@ private slots:
                 case 3:  // retype a field with something likely to pass
                     Click(edit);
                     Key(edit, Qt::Key_A, Qt::ControlModifier);
-                    Type(edit, PlausibleText(edit, form));
+                    Type(edit, PlausibleText(edit, ui));
                     break;
                 case 4:  // paste a very long text, now and then
                     if (Below(3)) break;
-                    QGuiApplication::clipboard()->setText(
-                        Below(2) ? QString(5000 + Below(5000), QChar('9')) : RandomText(4000));
-                    Click(edit);
-                    Key(edit, Qt::Key_V, Qt::ControlModifier);
+                    Paste(edit, Below(2) ? QString(5000 + Below(5000), QChar('9')) : RandomText(4000));
                     break;
                 case 5:  // edit in place, now and then
                     if (Below(3)) break;
@@ -169,25 +177,25 @@ private slots:
                     Type(edit, RandomText(2));
                     break;
                 case 6:  // another periodicity
-                    form.ComboPeriod->setFocus();
-                    Key(form.ComboPeriod, Below(2) ? Qt::Key_Down : Qt::Key_Up);
-                    QVERIFY(form.ComboPeriod->currentIndex() >= 0);
+                    ui.ComboPeriod->setFocus();
+                    Key(ui.ComboPeriod, Below(2) ? Qt::Key_Down : Qt::Key_Up);
+                    QVERIFY(ui.ComboPeriod->currentIndex() >= 0);
                     break;
                 case 7:
                 case 8:
-                    CalculateAndCheck(form, catcher);
+                    CalculateAndCheck(ui, catcher);
                     break;
                 case 9:  // copy all or part of the grid
-                    Click(form.SGResult->viewport(),
-                          QPoint(Below(form.SGResult->viewport()->width()), Below(form.SGResult->viewport()->height())));
-                    if (Below(2)) Key(form.SGResult, Qt::Key_A, Qt::ControlModifier);
-                    Key(form.SGResult, Qt::Key_C, Qt::ControlModifier);
+                    Click(ui.SGResult->viewport(),
+                          QPoint(Below(ui.SGResult->viewport()->width()), Below(ui.SGResult->viewport()->height())));
+                    if (Below(2)) Key(ui.SGResult, Qt::Key_A, Qt::ControlModifier);
+                    Key(ui.SGResult, Qt::Key_C, Qt::ControlModifier);
                     break;
                 case 10:  // scroll about
-                    Key(form.SGResult, Below(2) ? Qt::Key_PageDown : Qt::Key_End);
+                    Key(ui.SGResult, Below(2) ? Qt::Key_PageDown : Qt::Key_End);
                     break;
                 default:  // Enter or Escape, which press nothing
-                    Key(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                    Key(platform::focused(&form) ? platform::focused(&form) : &form,
                         Below(2) ? Qt::Key_Return : Qt::Key_Escape);
                     break;
             }

@@ -1,0 +1,58 @@
+#include "link_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QMetaObject>
+
+#include "link_label.h"
+
+namespace {
+
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty()) return link()->text();
+        return own;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        // Later, from the event loop, as a button's press is: a message the click may show
+        // must not hold up the assistive tool's call.
+        if (action == pressAction()) QMetaObject::invokeMethod(link(), &LinkLabel::activate, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return action == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
+                                       : QStringList{};
+    }
+
+private:
+    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* linkFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("LinkLabel") && object != nullptr && object->isWidgetType()) {
+        return new LinkAccessible(static_cast<LinkLabel*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installLinkAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(linkFactory);
+        return true;
+    }();
+    (void)installed;
+}

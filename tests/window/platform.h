@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+// What the platform under test lets a client do. The window tests run on Qt's offscreen
+// platform, on an X server and on a Wayland compositor; where one cannot offer a behaviour,
+// the tests check what it offers instead.
+namespace platform {
+
+inline bool isWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+// A Wayland client cannot activate its own window (the compositor gives the keyboard focus,
+// and a headless one has no keyboard), so there the focus is the window's focus widget.
+inline bool activatesWindows() { return !isWayland(); }
+
+// Wayland's clipboard belongs to a seat, and a headless compositor has none.
+inline bool hasClipboard() { return !isWayland(); }
+
+// Shows the window and waits until it is active, or exposed where it cannot be activated.
+inline bool showWindow(QWidget* window) {
+    window->show();
+    if (!activatesWindows()) return QTest::qWaitForWindowExposed(window);
+    window->activateWindow();  // no window manager on a bare X server does it for us
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The widget that has the keyboard focus in `window`.
+inline QWidget* focused(const QWidget* window) {
+    return activatesWindows() ? QApplication::focusWidget() : window->focusWidget();
+}
+
+}  // namespace platform
