@@ -12,9 +12,9 @@ public:
     explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
-        const QString own = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && own.isEmpty()) return link()->text();
-        return own;
+        // Its own words name it, not the group box around it.
+        if (kind == QAccessible::Name && link()->accessibleName().isEmpty()) return link()->text();
+        return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override {

@@ -12,9 +12,12 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     installLinkAccessibility();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setForegroundRole(QPalette::Link);
     setAutoFillBackground(true);
-    applyLinkColour();
+}
+
+// Worked out at each painting from the palette in force, so that it follows a change of theme.
+QColor LinkLabel::textColour() const {
+    return linkColourOn(palette().color(backgroundRole()), palette().color(QPalette::Link));
 }
 
 void LinkLabel::activate() { emit clicked(); }
@@ -39,28 +42,14 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus()) return;
+void LinkLabel::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
+    painter.setPen(textColour());
+    painter.drawItemText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, palette(),
+                         isEnabled(), text(), QPalette::NoRole);
+    if (!hasFocus()) return;
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-}
-
-void LinkLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !applyingColour) applyLinkColour();
-}
-
-// The colour follows the palette that the label would inherit: the surroundings decide.
-void LinkLabel::applyLinkColour() {
-    const QPalette around = parentWidget() != nullptr ? parentWidget()->palette() : QPalette();
-    QPalette own = palette();
-    own.setColor(QPalette::Link,
-                 linkColourOn(around.color(QPalette::Window), around.color(QPalette::Link)));
-    applyingColour = true;
-    setPalette(own);
-    applyingColour = false;
 }

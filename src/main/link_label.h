@@ -11,6 +11,9 @@ class LinkLabel : public QLabel {
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
+    // The text's colour against the label's background: pure blue unless that is illegible.
+    QColor textColour() const;
+
 public slots:
     // What a click does; assistive tools call it too.
     void activate();
@@ -22,10 +25,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void applyLinkColour();
-
-    bool applyingColour = false;
 };

@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(ScheduleRows(), 4);
         QCOMPARE(ui->Label4->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(ui->Label4->font().underline());
-        QCOMPARE(ui->Label4->palette().color(ui->Label4->foregroundRole()), QColor(Qt::blue));
+        QCOMPARE(ui->Label4->textColour(), QColor(Qt::blue));
     }
 
     void aLinkThatCannotBeOpenedShowsLinkError() {

@@ -13,7 +13,16 @@ ModalCatcher::ModalCatcher(Qt::Key dismissWith, int pollMilliseconds) : dismissW
 void ModalCatcher::Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    Seen s{box->windowTitle(), box->text(), box->icon(), {}, false, false, false};
+    Seen s{box->windowTitle(), box->text(), box->icon(), {}, false, false, false,
+           QAccessible::NoRole, {}};
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box)) {
+        s.role = accessible->role();
+        s.accessibleTexts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Value)
+                          << accessible->text(QAccessible::Description);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            s.accessibleTexts << accessible->child(i)->text(QAccessible::Name);
+        }
+    }
     for (QAbstractButton* button : box->buttons()) s.buttons << button->text().remove('&');
     if (box->buttons().size() == 1) {
         s.okIsDefault = box->defaultButton() == box->buttons().front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -16,6 +17,9 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         bool okIsDefault, okIsEscape, applicationModal;
+        // How assistive tools see the box: its role and the texts of it and its children.
+        QAccessible::Role role;
+        QStringList accessibleTexts;
     };
 
     explicit ModalCatcher(Qt::Key dismissWith = Qt::Key_Return, int pollMilliseconds = 5);

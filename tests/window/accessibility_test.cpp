@@ -1,0 +1,278 @@
+// How assistive tools see the window, read in process through Qt's accessibility interfaces
+// (the same ones the AT-SPI bridge serves on the bus): names, roles, relations, the table,
+// the link's action, change events, the keyboard, and text contrast under light and dark
+// palettes.
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <clocale>
+#include <memory>
+
+#include "contrast.h"
+#include "form_controls.h"
+#include "modal_catcher.h"
+#include "platform.h"
+
+namespace {
+
+// Stands in for the desktop's browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+QAccessibleInterface* accessibleOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// A dark theme as a desktop might set it; its link colour is the default blue on purpose.
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor window(0x2d, 0x2d, 0x2d), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Link, QColor(Qt::blue));
+    }
+    return dark;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<FormControls> ui;
+
+    void Calculate(const QString& amount, const QString& length, const QString& interest, int periodicity) {
+        ui->EditAmount->setText(amount);
+        ui->EditLength->setText(length);
+        ui->EditInterest->setText(interest);
+        ui->ComboPeriod->setCurrentIndex(periodicity);
+        QTest::mouseClick(ui->ButtonCalculate, Qt::LeftButton);
+    }
+
+    void Open() {
+        form = std::make_unique<TFormMain>();
+        ui = std::make_unique<FormControls>(*form);
+        QVERIFY(platform::showWindow(form.get()));
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationName(QStringLiteral("Corvantis"));
+        QVERIFY2(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr, "en_US.UTF-8 is not installed");
+    }
+
+    void init() { Open(); }
+
+    void cleanup() {
+        ui.reset();
+        form.reset();
+        QApplication::setPalette(QPalette());
+    }
+
+    void eachControlHasItsRoleNameDescriptionAndLabel_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("labelledBy");
+        QTest::newRow("amount") << "EditAmount" << QAccessible::EditableText << "Loan amount" << "$" << "LabelAmount";
+        QTest::newRow("length") << "EditLength" << QAccessible::EditableText << "Loan length" << "years" << "LabelLength";
+        QTest::newRow("interest") << "EditInterest" << QAccessible::EditableText << "Annual interest" << "%" << "LabelInterest";
+        QTest::newRow("periodicity") << "ComboPeriod" << QAccessible::ComboBox << "Weekly" << "" << "LabelPeriodicity";
+        QTest::newRow("calculate") << "ButtonCalculate" << QAccessible::Button << "Calculate" << "" << "";
+        QTest::newRow("close") << "BtnClose" << QAccessible::Button << "Close" << "" << "";
+        QTest::newRow("grid") << "SGResult" << QAccessible::Table << "Repayment schedule" << "" << "";
+        QTest::newRow("link") << "Label4" << QAccessible::Link << "www.corvantis.example" << "" << "";
+    }
+
+    void eachControlHasItsRoleNameDescriptionAndLabel() {
+        QFETCH(QString, object);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, labelledBy);
+        QAccessibleInterface* accessible = accessibleOf(form->findChild<QWidget*>(object));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+        // Qt's relations name what the other object is to this one: its label. The group box
+        // around every control is one too; a field's own label comes first.
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+            labels << label->object()->objectName();
+        }
+        if (!labelledBy.isEmpty()) QCOMPARE(labels.value(0), labelledBy);
+    }
+
+    void theGridIsReadThroughTheTableInterface() {
+        QAccessibleTableInterface* table = accessibleOf(ui->SGResult)->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 4);
+        Calculate("100", "1", "12", 2);
+        QCOMPARE(table->rowCount(), 12);
+        const QStringList header{"Period", "Interest Paid", "Principal Paid", "Remaining Balance"};
+        const QStringList firstRow{"1", "$1.00", "$7.88", "$92.12"};
+        for (int column = 0; column < 4; ++column) {
+            QAccessibleTableCellInterface* cell = table->cellAt(0, column)->tableCellInterface();
+            QVERIFY(cell != nullptr);
+            const auto headers = cell->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.front()->text(QAccessible::Name), header[column]);
+            QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name), firstRow[column]);
+        }
+        QCOMPARE(table->cellAt(11, 3)->text(QAccessible::Name), QStringLiteral("$0.00"));
+    }
+
+    void theLinksActionMakesTheRequestOfAClick() {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+        QAccessibleActionInterface* action = accessibleOf(ui->Label4)->actionInterface();
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(recorder.opened, QList<QUrl>{QUrl("https://www.corvantis.example")});
+        QTest::qWait(20);
+        QCOMPARE(recorder.opened.size(), 1);  // one request for one action
+
+        ui->Label4->setFocus();
+        QTest::keyClick(ui->Label4, Qt::Key_Return);
+        QTest::keyClick(ui->Label4, Qt::Key_Space);
+        QTest::keyClick(ui->Label4, Qt::Key_A);  // any other key opens nothing
+        QCOMPARE(recorder.opened.size(), 3);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void theLinkShowsTheKeyboardFocus() {
+        const QImage unfocused = ui->Label4->grab().toImage();
+        ui->SGResult->setFocus();
+        QTest::keyClick(ui->SGResult, Qt::Key_Tab);
+        QCOMPARE(platform::focused(form.get()), ui->Label4);
+        QVERIFY(accessibleOf(ui->Label4)->state().focused);
+        const QImage focused = ui->Label4->grab().toImage();
+        QVERIFY2(focused != unfocused, "no focus rectangle was drawn");
+        // The rectangle lies in the margin around the text: the text stays where it was.
+        QCOMPARE(ui->Label4->contentsRect().topLeft() + ui->Label4->pos(), QPoint(232, 104));
+    }
+
+    void messagesAreAlertsWithTheirText() {
+        ModalCatcher catcher;
+        Calculate("abc", "10", "7", 0);
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(catcher.seen[0].role, QAccessible::AlertMessage);
+        QVERIFY2(catcher.seen[0].accessibleTexts.contains(QStringLiteral("Loan amount is not valid.")),
+                 qPrintable(catcher.seen[0].accessibleTexts.join(" | ")));
+    }
+
+    void everyTextIsLegible_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    void everyTextIsLegible() {
+        QFETCH(bool, dark);
+        if (dark) {
+            cleanup();
+            QApplication::setPalette(darkPalette());
+            Open();
+        }
+        Calculate("100", "1", "12", 2);
+        const auto check = [](const QString& what, const QColor& text, const QColor& background) {
+            const double ratio = contrastRatio(text, background);
+            qInfo("%s: %.2f : 1", qPrintable(what), ratio);
+            QVERIFY2(ratio >= kMinimumTextContrast, qPrintable(what));
+        };
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label == ui->Label4) continue;  // below
+            const QPalette p = label->palette();
+            check(label->objectName(), p.color(label->foregroundRole()), p.color(label->backgroundRole()));
+        }
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            const QPalette p = edit->palette();
+            check(edit->objectName(), p.color(QPalette::Text), p.color(QPalette::Base));
+        }
+        const QHeaderView* header = ui->SGResult->horizontalHeader();
+        check(QStringLiteral("header"), header->palette().color(QPalette::ButtonText),
+              header->palette().color(QPalette::Button));
+        const QPalette cells = ui->SGResult->palette();
+        check(QStringLiteral("cells"), cells.color(QPalette::Text), cells.color(QPalette::Base));
+
+        const QColor link = ui->Label4->textColour();
+        check(QStringLiteral("link"), link, ui->Label4->palette().color(ui->Label4->backgroundRole()));
+        if (dark) {
+            QVERIFY(link != QColor(Qt::blue));
+        } else {
+            QCOMPARE(link, QColor(Qt::blue));  // the link's own blue where it is legible
+        }
+    }
+
+    void theLinkColourFollowsAPaletteChange() {
+        QCOMPARE(ui->Label4->textColour(), QColor(Qt::blue));
+        QApplication::setPalette(darkPalette());
+        QTRY_COMPARE(ui->Label4->palette().color(QPalette::Window), QColor(0x2d, 0x2d, 0x2d));
+        QVERIFY(contrastRatio(ui->Label4->textColour(), QColor(0x2d, 0x2d, 0x2d)) >= kMinimumTextContrast);
+        QApplication::setPalette(QPalette());
+        QTRY_COMPARE(ui->Label4->textColour(), QColor(Qt::blue));
+    }
+
+    void contrastFollowsWcag_data() {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor(0x2d, 0x2d, 0x2d) << QColor(0x2d, 0x2d, 0x2d) << 1.0;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+        QTest::newRow("blue on dark grey") << QColor(Qt::blue) << QColor(0x2d, 0x2d, 0x2d) << 1.60;
+        QTest::newRow("grey 777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    }
+
+    void contrastFollowsWcag() {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+        QCOMPARE(contrastRatio(a, b), contrastRatio(b, a));
+    }
+
+    void theLinkColourKeepsItsContrast_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("paletteLink");
+        QTest::addColumn<QColor>("expected");  // invalid: any colour of enough contrast
+        QTest::newRow("light window: blue") << QColor(0xef, 0xef, 0xef) << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
+        QTest::newRow("dark, legible palette link") << QColor(0x2d, 0x2d, 0x2d) << QColor(0x8a, 0xb4, 0xf8) << QColor(0x8a, 0xb4, 0xf8);
+        QTest::newRow("dark, blue palette link") << QColor(0x2d, 0x2d, 0x2d) << QColor(Qt::blue) << QColor();
+        QTest::newRow("black window") << QColor(Qt::black) << QColor(0x00, 0x00, 0x80) << QColor();
+        QTest::newRow("dark but bright yellow") << QColor(0x99, 0x99, 0x00) << QColor(Qt::blue) << QColor();
+    }
+
+    void theLinkColourKeepsItsContrast() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, paletteLink);
+        QFETCH(QColor, expected);
+        const QColor link = linkColourOn(window, paletteLink);
+        if (expected.isValid()) QCOMPARE(link, expected);
+        QVERIFY(contrastRatio(link, window) >= kMinimumTextContrast);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
