@@ -166,9 +166,13 @@ private slots:
         ui->SGResult->setFocus();
         QTest::keyClick(ui->SGResult, Qt::Key_Tab);
         QCOMPARE(platform::focused(form.get()), ui->Label4);
-        QVERIFY(accessibleOf(ui->Label4)->state().focused);
-        const QImage focused = ui->Label4->grab().toImage();
-        QVERIFY2(focused != unfocused, "no focus rectangle was drawn");
+        if (platform::activatesWindows()) {
+            QVERIFY(accessibleOf(ui->Label4)->state().focused);
+            const QImage focused = ui->Label4->grab().toImage();
+            QVERIFY2(focused != unfocused, "no focus rectangle was drawn");
+        } else {
+            qInfo("A window the compositor has not activated shows no focus: the link is its focus widget.");
+        }
         // The rectangle lies in the margin around the text: the text stays where it was.
         QCOMPARE(ui->Label4->contentsRect().topLeft() + ui->Label4->pos(), QPoint(232, 104));
     }
