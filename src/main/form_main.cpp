@@ -16,6 +16,7 @@
 #include "product.h"
 #include "schedule_grid.h"
 #include "schedule_model.h"
+#include "window_accessibility.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void nameByLabel(QWidget* field, QLabel* label, const QLabel* unit) {
 TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Corvantis - ") + ProductWebAddress());
     setFixedSize(kClientWidth, kClientHeight);

@@ -6,10 +6,9 @@
 #include <QStylePainter>
 
 #include "contrast.h"
-#include "link_accessible.h"
+#include "window_accessibility.h"
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-    installLinkAccessibility();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);

@@ -92,6 +92,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("labelledBy");
+        QTest::newRow("window") << "" << QAccessible::Window << "Corvantis - www.corvantis.example" << "" << "";
         QTest::newRow("amount") << "EditAmount" << QAccessible::EditableText << "Loan amount" << "$" << "LabelAmount";
         QTest::newRow("length") << "EditLength" << QAccessible::EditableText << "Loan length" << "years" << "LabelLength";
         QTest::newRow("interest") << "EditInterest" << QAccessible::EditableText << "Annual interest" << "%" << "LabelInterest";
@@ -108,7 +109,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         QFETCH(QString, labelledBy);
-        QAccessibleInterface* accessible = accessibleOf(form->findChild<QWidget*>(object));
+        QWidget* widget = object.isEmpty() ? form.get() : form->findChild<QWidget*>(object);
+        QAccessibleInterface* accessible = accessibleOf(widget);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);

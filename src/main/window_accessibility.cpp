@@ -1,8 +1,9 @@
-#include "link_accessible.h"
+#include "window_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include "form_main.h"
 #include "link_label.h"
 
 namespace {
@@ -40,18 +41,20 @@ private:
     LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
-QAccessibleInterface* linkFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("LinkLabel") && object != nullptr && object->isWidgetType()) {
-        return new LinkAccessible(static_cast<LinkLabel*>(object));
+QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("LinkLabel")) return new LinkAccessible(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String("TFormMain")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void installLinkAccessibility() {
+void installWindowAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(linkFactory);
+        QAccessible::installFactory(windowFactory);
         return true;
     }();
     (void)installed;

@@ -1,0 +1,216 @@
+"""Uses the running Corvantis as an assistive tool does, over the AT-SPI accessibility bus.
+
+Run by atspi_session (which provides the X server, the session bus and the accessibility bus):
+    atspi_session.py CORVANTIS LOAN_OUTCOME OPENED_FILE QT_VERSION
+
+Finds the fields by their names and labels, types through EditableText, presses Calculate
+through Action, reads the totals and the grid through Table and compares them with what the
+calculation gives (LOAN_OUTCOME), reads and dismisses the alert for an invalid amount,
+activates the link (the stand-in browser writes what it was asked to open to OPENED_FILE),
+and moves the keyboard focus from the grid to the link with Tab.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CORVANTIS, LOAN_OUTCOME, OPENED_FILE, QT_VERSION_TEXT = sys.argv[1:5]
+QT_VERSION = tuple(int(part) for part in QT_VERSION_TEXT.split(".")[:2])
+TABLE_CHANGES = ("object:row-inserted", "object:row-deleted", "object:model-changed")
+WEB_ADDRESS = "www.corvantis.example"
+TIMEOUT = 20.0
+
+failures = []
+events = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump(seconds=0.05):
+    """Lets the bus deliver its events for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, what):
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        try:
+            value = condition()
+        except Exception:  # the tree may change under a query
+            value = None
+        if value:
+            return value
+        pump()
+    raise SystemExit(f"FAILED  {what}: not seen within {TIMEOUT:.0f} s")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        if child.getRole() != pyatspi.ROLE_TABLE:  # a table's cells are read through Table
+            yield from descendants(child)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check(len(names) >= 1, f"{node.getRoleName()} '{node.name}' has an action ({', '.join(names)})")
+    action.doAction(0)
+
+
+def expected_outcome(amount, length, interest, periodicity):
+    out = subprocess.run([LOAN_OUTCOME, amount, length, interest, str(periodicity)],
+                         check=True, capture_output=True, text=True).stdout
+    lines = [line.split("\t") for line in out.splitlines()]
+    return lines[0], lines[1:]
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.getRole(), event.source.name, str(event.any_data)))
+    except Exception:
+        events.append((event.type, None, None, None))
+
+
+def main():
+    for kind in ("object:property-change:accessible-name",) + TABLE_CHANGES:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    program = subprocess.Popen([CORVANTIS])
+    try:
+        run()
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+    if failures:
+        print(f"{len(failures)} checks failed")
+        return 1
+    print("every check passed")
+    return 0
+
+
+def run():
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "Corvantis"), None),
+                   "Corvantis on the accessibility bus")
+    window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME), "the main window")
+    check(window.name == f"Corvantis - {WEB_ADDRESS}", f"the window is named '{window.name}'")
+    # A window manager would give the new window the keyboard; the bare X server needs asking.
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus", "--sync"],
+                   check=True)
+
+    # The three fields, found by name, each labelled by its label and described by its unit.
+    fields = {}
+    for name, label, unit in (("Loan amount", "Loan amount: ", "$"), ("Loan length", "Loan length:", "years"),
+                              ("Annual interest", "Annual interest:", "%")):
+        field = wait_for(lambda: find(window, pyatspi.ROLE_TEXT, name), f"the field '{name}'")
+        check(label in labelled_by(field), f"'{name}' is labelled by '{label}'")
+        check(field.description == unit, f"'{name}' is described as '{field.description}'")
+        fields[name] = field
+    combo = find(window, pyatspi.ROLE_COMBO_BOX)
+    check(combo is not None and "Pay periodicity:" in labelled_by(combo), "the periodicity list is labelled")
+    grid = find(window, pyatspi.ROLE_TABLE, "Repayment schedule")
+    check(grid is not None, "the grid is named 'Repayment schedule'")
+    calculate = find(window, pyatspi.ROLE_PUSH_BUTTON, "Calculate")
+
+    # Type the inputs and press Calculate; Monthly is two steps down the list.
+    inputs = ("100", "1", "12")
+    for field, text in zip(fields.values(), inputs):
+        field.queryEditableText().setTextContents(text)
+        check(field.queryText().getText(0, -1) == text, f"'{field.name}' now holds '{text}'")
+    # The keyboard alone: Tab from the amount (focused at start) to the list, Down twice.
+    wait_for(lambda: fields["Loan amount"].getState().contains(pyatspi.STATE_FOCUSED), "the amount focused at start")
+    subprocess.run(["xdotool", "key", "Tab", "Tab", "Tab"], check=True)
+    wait_for(lambda: combo.getState().contains(pyatspi.STATE_FOCUSED), "the periodicity list focused by Tab")
+    subprocess.run(["xdotool", "key", "Down", "Down"], check=True)
+    wait_for(lambda: combo.name == "Monthly", "Monthly chosen with the arrow keys")
+    del events[:]
+    press(calculate)
+
+    summary, rows = expected_outcome(*inputs, 2)
+    wait_for(lambda: find(window, pyatspi.ROLE_LABEL, summary[2]), f"the label '{summary[2]}'")
+    labels = [node.name for node in descendants(window) if node.getRole() == pyatspi.ROLE_LABEL]
+    for text in summary:
+        check(text in labels, f"the totals show '{text}'")
+    table = grid.queryTable()
+    check(table.nRows == len(rows), f"the grid has {table.nRows} rows, the schedule {len(rows)}")
+    check(table.nColumns == 4, "the grid has four columns")
+    headers = [table.getColumnHeader(c).name for c in range(4)]
+    check(headers == ["Period", "Interest Paid", "Principal Paid", "Remaining Balance"],
+          f"the column headers are {headers}")
+    for r in (0, 5, len(rows) - 1):
+        cells = [table.getAccessibleAt(r, c).name for c in range(4)]
+        check(cells == rows[r], f"row {r + 1} reads {cells}")
+
+    pump(0.5)
+    names = [e for e in events if e[0].startswith("object:property-change:accessible-name")]
+    check(any(e[1] == pyatspi.ROLE_LABEL and e[2] == summary[2] for e in names),
+          "the new totals arrived as name changes")
+    table_events = [e for e in events if e[1] == pyatspi.ROLE_TABLE and e[0] in TABLE_CHANGES]
+    if QT_VERSION >= (6, 5):
+        check(bool(table_events), "the new rows arrived as table changes")
+    else:
+        # Qt 6.4's AT-SPI bridge drops the view's table model changes: a client reads the rows
+        # anew through Table, as above.
+        print(f"note    Qt {'.'.join(map(str, QT_VERSION))} sends no table changes; the rows were read through Table")
+
+    # An invalid amount: the alert says why, and its OK button's action dismisses it.
+    fields["Loan amount"].queryEditableText().setTextContents("abc")
+    press(calculate)
+    alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT), "an alert")
+    texts = [alert.name, alert.description] + [node.name for node in descendants(alert)]
+    check("Loan amount is not valid." in texts, f"the alert reads {texts}")
+    press(find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    wait_for(lambda: find(app, pyatspi.ROLE_ALERT) is None, "the alert dismissed")
+    check(table.nRows == len(rows), "the schedule stays after the rejection")
+
+    # The link: a link by role, named by its address; its action opens the address.
+    link = find(window, pyatspi.ROLE_LINK, WEB_ADDRESS)
+    check(link is not None, f"the link is a link named '{WEB_ADDRESS}'")
+    press(link)
+    opened = wait_for(lambda: os.path.exists(OPENED_FILE) and open(OPENED_FILE).read().strip(),
+                      "the browser asked to open the address")
+    check(opened == f"https://{WEB_ADDRESS}", f"the browser was asked to open '{opened}'")
+
+    # The keyboard: from the grid, Tab reaches the link.
+    x, y, width, height = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 40), "click", "1"], check=True)
+    wait_for(lambda: grid.getState().contains(pyatspi.STATE_FOCUSED), "the grid focused by a click")
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    wait_for(lambda: link.getState().contains(pyatspi.STATE_FOCUSED), "the link focused after Tab")
+    check(True, "Tab from the grid focuses the link")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
