@@ -1,8 +1,14 @@
 # Shared by scripts/run and scripts/test: Debian packages and locales, installed only when
 # missing. Root installs directly; anyone else through sudo.
 
-BUILD_PACKAGES=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
-TEST_PACKAGES=(locales dpkg-dev desktop-file-utils appstream file clang libclang-rt-14-dev)
+# What building and running the program needs; qt6-wayland runs it natively on Wayland.
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2)
+# What the tests need besides: GoogleTest and Google Benchmark, the locales, the package tools,
+# clang for fuzzing, an X server and a Wayland compositor to run the window on, and the
+# accessibility bus with a client and a keyboard to drive it.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
+               clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon at-spi2-core
+               python3-pyatspi)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -3,7 +3,8 @@
 #include <QTableView>
 
 // The schedule as a read-only grid: a header row, fixed row heights and column widths, a
-// contiguous selection that Ctrl+C copies as tab-separated lines.
+// contiguous selection that Ctrl+C copies as tab-separated lines. While it has the keyboard
+// focus, a rectangle in the highlight colour runs around its cells.
 class ScheduleGrid : public QTableView {
     Q_OBJECT
 
@@ -17,4 +18,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 };

@@ -163,19 +163,26 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
-    void theLinkShowsTheKeyboardFocus() {
-        const QImage unfocused = ui->Label4->grab().toImage();
-        ui->SGResult->setFocus();
-        QTest::keyClick(ui->SGResult, Qt::Key_Tab);
-        QCOMPARE(platform::focused(form.get()), ui->Label4);
-        if (platform::activatesWindows()) {
-            QVERIFY(accessibleOf(ui->Label4)->state().focused);
-            const QImage focused = ui->Label4->grab().toImage();
-            QVERIFY2(focused != unfocused, "no focus rectangle was drawn");
-        } else {
-            qInfo("A window the compositor has not activated shows no focus: the link is its focus widget.");
+    void everyStopShowsTheKeyboardFocus() {
+        if (!platform::activatesWindows()) {
+            qInfo("A window the compositor has not activated shows no focus: the order alone is checked.");
         }
-        // The rectangle lies in the margin around the text: the text stays where it was.
+        const QList<QWidget*> stops{ui->EditLength, ui->EditInterest, ui->ComboPeriod, ui->ButtonCalculate,
+                                    ui->BtnClose, ui->SGResult, ui->Label4, ui->EditAmount};
+        for (QWidget* next : stops) {
+            const QImage before = next->grab().toImage();
+            QTest::keyClick(platform::focused(form.get()), Qt::Key_Tab);
+            QCOMPARE(platform::focused(form.get()), next);
+            if (!platform::activatesWindows()) continue;
+            QVERIFY(accessibleOf(next)->state().focused);
+            QVERIFY2(next->grab().toImage() != before, qPrintable(next->objectName() + " shows no focus"));
+            if (next == ui->SGResult) {  // the rectangle runs round the cells, below the last row too
+                QWidget* cells = ui->SGResult->viewport();
+                const QPoint corner(1, cells->height() - 2);
+                QCOMPARE(cells->grab().toImage().pixelColor(corner), cells->palette().color(QPalette::Highlight));
+            }
+        }
+        // The link's rectangle lies in the margin around its text: the text stays where it was.
         QCOMPARE(ui->Label4->contentsRect().topLeft() + ui->Label4->pos(), QPoint(232, 104));
     }
 
