@@ -1,10 +1,11 @@
 #include "locale_text.h"
 
-#include <cerrno>
-#include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+
+#include <cerrno>
+#include <clocale>
 
 namespace loan {
 namespace {
@@ -13,7 +14,7 @@ bool IsUtf8(const std::string& codeset) { return codeset == "UTF-8" || codeset =
 
 // Closes the conversion descriptor on every path out.
 class Converter {
-public:
+  public:
     explicit Converter(const std::string& from) : cd_(iconv_open("UTF-8", from.c_str())) {}
     ~Converter() {
         if (ok()) iconv_close(cd_);
@@ -30,13 +31,15 @@ public:
         std::size_t inLeft = text.size();
         char* put = out.data();
         std::size_t outLeft = out.size();
-        if (iconv(cd_, &in, &inLeft, &put, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-        if (iconv(cd_, nullptr, nullptr, &put, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+        if (iconv(cd_, &in, &inLeft, &put, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        if (iconv(cd_, nullptr, nullptr, &put, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
         out.resize(out.size() - outLeft);
         return out;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 

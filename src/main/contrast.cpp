@@ -20,7 +20,8 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 
 double relativeLuminance(const QColor& colour) {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -32,8 +33,9 @@ QColor linkColourOn(const QColor& window, const QColor& paletteLink) {
     if (window.lightnessF() >= 0.5) return QColor(Qt::blue);
     if (contrastRatio(paletteLink, window) >= kMinimumTextContrast) return paletteLink;
     // One of white and black always reaches 4.5 : 1 against any colour.
-    const QColor toward = contrastRatio(Qt::white, window) >= kMinimumTextContrast ? QColor(Qt::white)
-                                                                                    : QColor(Qt::black);
+    const QColor toward = contrastRatio(Qt::white, window) >= kMinimumTextContrast
+                              ? QColor(Qt::white)
+                              : QColor(Qt::black);
     for (int step = 1; step <= 20; ++step) {
         const QColor candidate = mixed(paletteLink, toward, step / 20.0);
         if (contrastRatio(candidate, window) >= kMinimumTextContrast) return candidate;

@@ -44,8 +44,8 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 void LinkLabel::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     painter.setPen(textColour());
-    painter.drawItemText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, palette(),
-                         isEnabled(), text(), QPalette::NoRole);
+    painter.drawItemText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
+                         palette(), isEnabled(), text(), QPalette::NoRole);
     if (!hasFocus()) return;
     QStyleOptionFocusRect option;
     option.initFrom(this);

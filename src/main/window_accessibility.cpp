@@ -9,7 +9,7 @@
 namespace {
 
 class LinkAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
@@ -29,21 +29,24 @@ public:
     void doAction(const QString& action) override {
         // Later, from the event loop, as a button's press is: a message the click may show
         // must not hold up the assistive tool's call.
-        if (action == pressAction()) QMetaObject::invokeMethod(link(), &LinkLabel::activate, Qt::QueuedConnection);
+        if (action == pressAction())
+            QMetaObject::invokeMethod(link(), &LinkLabel::activate, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {
-        return action == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
-                                       : QStringList{};
+        return action == pressAction()
+                   ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
+                   : QStringList{};
     }
 
-private:
+  private:
     LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
 QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
-    if (className == QLatin1String("LinkLabel")) return new LinkAccessible(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkAccessible(static_cast<LinkLabel*>(object));
     if (className == QLatin1String("TFormMain")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }

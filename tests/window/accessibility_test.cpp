@@ -21,10 +21,10 @@ namespace {
 class UrlRecorder : public QObject {
     Q_OBJECT
 
-public:
+  public:
     QList<QUrl> opened;
 
-public slots:
+  public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
@@ -54,11 +54,12 @@ QPalette darkPalette() {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<TFormMain> form;
     std::unique_ptr<FormControls> ui;
 
-    void Calculate(const QString& amount, const QString& length, const QString& interest, int periodicity) {
+    void Calculate(const QString& amount, const QString& length, const QString& interest,
+                   int periodicity) {
         ui->EditAmount->setText(amount);
         ui->EditLength->setText(length);
         ui->EditInterest->setText(interest);
@@ -72,7 +73,7 @@ private:
         QVERIFY(platform::showWindow(form.get()));
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QApplication::setApplicationName(QStringLiteral("Corvantis"));
         QVERIFY2(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr, "en_US.UTF-8 is not installed");
@@ -92,15 +93,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("labelledBy");
-        QTest::newRow("window") << "" << QAccessible::Window << "Corvantis - www.corvantis.example" << "" << "";
-        QTest::newRow("amount") << "EditAmount" << QAccessible::EditableText << "Loan amount" << "$" << "LabelAmount";
-        QTest::newRow("length") << "EditLength" << QAccessible::EditableText << "Loan length" << "years" << "LabelLength";
-        QTest::newRow("interest") << "EditInterest" << QAccessible::EditableText << "Annual interest" << "%" << "LabelInterest";
-        QTest::newRow("periodicity") << "ComboPeriod" << QAccessible::ComboBox << "Weekly" << "" << "LabelPeriodicity";
-        QTest::newRow("calculate") << "ButtonCalculate" << QAccessible::Button << "Calculate" << "" << "";
-        QTest::newRow("close") << "BtnClose" << QAccessible::Button << "Close" << "" << "";
-        QTest::newRow("grid") << "SGResult" << QAccessible::Table << "Repayment schedule" << "" << "";
-        QTest::newRow("link") << "Label4" << QAccessible::Link << "www.corvantis.example" << "" << "";
+        QTest::newRow("window") << "" << QAccessible::Window << "Corvantis - www.corvantis.example"
+                                << ""
+                                << "";
+        QTest::newRow("amount") << "EditAmount" << QAccessible::EditableText << "Loan amount"
+                                << "$"
+                                << "LabelAmount";
+        QTest::newRow("length") << "EditLength" << QAccessible::EditableText << "Loan length"
+                                << "years"
+                                << "LabelLength";
+        QTest::newRow("interest") << "EditInterest" << QAccessible::EditableText
+                                  << "Annual interest"
+                                  << "%"
+                                  << "LabelInterest";
+        QTest::newRow("periodicity") << "ComboPeriod" << QAccessible::ComboBox << "Weekly"
+                                     << ""
+                                     << "LabelPeriodicity";
+        QTest::newRow("calculate") << "ButtonCalculate" << QAccessible::Button << "Calculate"
+                                   << ""
+                                   << "";
+        QTest::newRow("close") << "BtnClose" << QAccessible::Button << "Close"
+                               << ""
+                               << "";
+        QTest::newRow("grid") << "SGResult" << QAccessible::Table << "Repayment schedule"
+                              << ""
+                              << "";
+        QTest::newRow("link") << "Label4" << QAccessible::Link << "www.corvantis.example"
+                              << ""
+                              << "";
     }
 
     void eachControlHasItsRoleNameDescriptionAndLabel() {
@@ -137,6 +157,9 @@ private slots:
             QAccessibleTableCellInterface* cell = table->cellAt(0, column)->tableCellInterface();
             QVERIFY(cell != nullptr);
             const auto headers = cell->columnHeaderCells();
+            // Qt makes these anew for the caller; its cache takes them, as the bus bridge's does.
+            for (QAccessibleInterface* header : headers)
+                QAccessible::registerAccessibleInterface(header);
             QCOMPARE(headers.size(), 1);
             QCOMPARE(headers.front()->text(QAccessible::Name), header[column]);
             QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name), firstRow[column]);
@@ -165,21 +188,27 @@ private slots:
 
     void everyStopShowsTheKeyboardFocus() {
         if (!platform::activatesWindows()) {
-            qInfo("A window the compositor has not activated shows no focus: the order alone is checked.");
+            qInfo(
+                "A window the compositor has not activated shows no focus: the order alone is "
+                "checked.");
         }
-        const QList<QWidget*> stops{ui->EditLength, ui->EditInterest, ui->ComboPeriod, ui->ButtonCalculate,
-                                    ui->BtnClose, ui->SGResult, ui->Label4, ui->EditAmount};
+        const QList<QWidget*> stops{ui->EditLength,      ui->EditInterest, ui->ComboPeriod,
+                                    ui->ButtonCalculate, ui->BtnClose,     ui->SGResult,
+                                    ui->Label4,          ui->EditAmount};
         for (QWidget* next : stops) {
             const QImage before = next->grab().toImage();
             QTest::keyClick(platform::focused(form.get()), Qt::Key_Tab);
             QCOMPARE(platform::focused(form.get()), next);
             if (!platform::activatesWindows()) continue;
             QVERIFY(accessibleOf(next)->state().focused);
-            QVERIFY2(next->grab().toImage() != before, qPrintable(next->objectName() + " shows no focus"));
-            if (next == ui->SGResult) {  // the rectangle runs round the cells, below the last row too
+            QVERIFY2(next->grab().toImage() != before,
+                     qPrintable(next->objectName() + " shows no focus"));
+            if (next ==
+                ui->SGResult) {  // the rectangle runs round the cells, below the last row too
                 QWidget* cells = ui->SGResult->viewport();
                 const QPoint corner(1, cells->height() - 2);
-                QCOMPARE(cells->grab().toImage().pixelColor(corner), cells->palette().color(QPalette::Highlight));
+                QCOMPARE(cells->grab().toImage().pixelColor(corner),
+                         cells->palette().color(QPalette::Highlight));
             }
         }
         // The link's rectangle lies in the margin around its text: the text stays where it was.
@@ -191,8 +220,9 @@ private slots:
         Calculate("abc", "10", "7", 0);
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].role, QAccessible::AlertMessage);
-        QVERIFY2(catcher.seen[0].accessibleTexts.contains(QStringLiteral("Loan amount is not valid.")),
-                 qPrintable(catcher.seen[0].accessibleTexts.join(" | ")));
+        QVERIFY2(
+            catcher.seen[0].accessibleTexts.contains(QStringLiteral("Loan amount is not valid.")),
+            qPrintable(catcher.seen[0].accessibleTexts.join(" | ")));
     }
 
     void everyTextIsLegible_data() {
@@ -217,7 +247,8 @@ private slots:
         for (QLabel* label : form->findChildren<QLabel*>()) {
             if (label == ui->Label4) continue;  // below
             const QPalette p = label->palette();
-            check(label->objectName(), p.color(label->foregroundRole()), p.color(label->backgroundRole()));
+            check(label->objectName(), p.color(label->foregroundRole()),
+                  p.color(label->backgroundRole()));
         }
         for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
             const QPalette p = edit->palette();
@@ -230,7 +261,8 @@ private slots:
         check(QStringLiteral("cells"), cells.color(QPalette::Text), cells.color(QPalette::Base));
 
         const QColor link = ui->Label4->textColour();
-        check(QStringLiteral("link"), link, ui->Label4->palette().color(ui->Label4->backgroundRole()));
+        check(QStringLiteral("link"), link,
+              ui->Label4->palette().color(ui->Label4->backgroundRole()));
         if (dark) {
             QVERIFY(link != QColor(Qt::blue));
         } else {
@@ -242,7 +274,8 @@ private slots:
         QCOMPARE(ui->Label4->textColour(), QColor(Qt::blue));
         QApplication::setPalette(darkPalette());
         QTRY_COMPARE(ui->Label4->palette().color(QPalette::Window), QColor(0x2d, 0x2d, 0x2d));
-        QVERIFY(contrastRatio(ui->Label4->textColour(), QColor(0x2d, 0x2d, 0x2d)) >= kMinimumTextContrast);
+        QVERIFY(contrastRatio(ui->Label4->textColour(), QColor(0x2d, 0x2d, 0x2d)) >=
+                kMinimumTextContrast);
         QApplication::setPalette(QPalette());
         QTRY_COMPARE(ui->Label4->textColour(), QColor(Qt::blue));
     }
@@ -262,7 +295,8 @@ private slots:
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01,
+                 qPrintable(QString::number(contrastRatio(a, b))));
         QCOMPARE(contrastRatio(a, b), contrastRatio(b, a));
     }
 
@@ -270,11 +304,15 @@ private slots:
         QTest::addColumn<QColor>("window");
         QTest::addColumn<QColor>("paletteLink");
         QTest::addColumn<QColor>("expected");  // invalid: any colour of enough contrast
-        QTest::newRow("light window: blue") << QColor(0xef, 0xef, 0xef) << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
-        QTest::newRow("dark, legible palette link") << QColor(0x2d, 0x2d, 0x2d) << QColor(0x8a, 0xb4, 0xf8) << QColor(0x8a, 0xb4, 0xf8);
-        QTest::newRow("dark, blue palette link") << QColor(0x2d, 0x2d, 0x2d) << QColor(Qt::blue) << QColor();
+        QTest::newRow("light window: blue")
+            << QColor(0xef, 0xef, 0xef) << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
+        QTest::newRow("dark, legible palette link")
+            << QColor(0x2d, 0x2d, 0x2d) << QColor(0x8a, 0xb4, 0xf8) << QColor(0x8a, 0xb4, 0xf8);
+        QTest::newRow("dark, blue palette link")
+            << QColor(0x2d, 0x2d, 0x2d) << QColor(Qt::blue) << QColor();
         QTest::newRow("black window") << QColor(Qt::black) << QColor(0x00, 0x00, 0x80) << QColor();
-        QTest::newRow("dark but bright yellow") << QColor(0x99, 0x99, 0x00) << QColor(Qt::blue) << QColor();
+        QTest::newRow("dark but bright yellow")
+            << QColor(0x99, 0x99, 0x00) << QColor(Qt::blue) << QColor();
     }
 
     void theLinkColourKeepsItsContrast() {
