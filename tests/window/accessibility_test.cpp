@@ -187,11 +187,6 @@ class AccessibilityTest : public QObject {
     }
 
     void everyStopShowsTheKeyboardFocus() {
-        if (!platform::activatesWindows()) {
-            qInfo(
-                "A window the compositor has not activated shows no focus: the order alone is "
-                "checked.");
-        }
         const QList<QWidget*> stops{ui->EditLength,      ui->EditInterest, ui->ComboPeriod,
                                     ui->ButtonCalculate, ui->BtnClose,     ui->SGResult,
                                     ui->Label4,          ui->EditAmount};

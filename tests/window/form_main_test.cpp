@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -112,6 +113,15 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void isCentredOnTheDesktopAtItsFirstShowing() {
+        QCOMPARE(form->size(), QSize(402, 664));
+        if (!platform::placesWindows()) return;
+        const QRect desktop = form->screen()->virtualGeometry();
+        const QPoint centred(desktop.left() + std::max(0, (desktop.width() - 402) / 2),
+                             desktop.top() + std::max(0, (desktop.height() - 664) / 2));
+        QTRY_COMPARE(form->pos(), centred);
     }
 
     void startsWithTheAmountSelectedAndTabsThroughTheControlsInOrder() {

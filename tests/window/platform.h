@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -12,12 +13,34 @@ namespace platform {
 
 inline bool isWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
+// Says once per run why a check is replaced by what the platform offers instead.
+inline void explain(const char* why) {
+    static QSet<const char*> said;
+    if (said.contains(why)) return;
+    said.insert(why);
+    qInfo("%s: %s", qPrintable(QGuiApplication::platformName()), why);
+}
+
 // A Wayland client cannot activate its own window (the compositor gives the keyboard focus,
 // and a headless one has no keyboard), so there the focus is the window's focus widget.
-inline bool activatesWindows() { return !isWayland(); }
+inline bool activatesWindows() {
+    if (isWayland()) {
+        explain("a client cannot activate its window; the focus checked is the window's focus widget");
+    }
+    return !isWayland();
+}
 
 // Wayland's clipboard belongs to a seat, and a headless compositor has none.
-inline bool hasClipboard() { return !isWayland(); }
+inline bool hasClipboard() {
+    if (isWayland()) explain("no seat, so no clipboard; the text that a copy would put there is checked");
+    return !isWayland();
+}
+
+// A Wayland client cannot place its own window: the compositor does.
+inline bool placesWindows() {
+    if (isWayland()) explain("the compositor places the window; its fixed size is checked instead");
+    return !isWayland();
+}
 
 // Shows the window and waits until it is active, or exposed where it cannot be activated.
 inline bool showWindow(QWidget* window) {
