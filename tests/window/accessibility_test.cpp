@@ -198,8 +198,8 @@ class AccessibilityTest : public QObject {
             QVERIFY(accessibleOf(next)->state().focused);
             QVERIFY2(next->grab().toImage() != before,
                      qPrintable(next->objectName() + " shows no focus"));
-            if (next ==
-                ui->SGResult) {  // the rectangle runs round the cells, below the last row too
+            // The grid's rectangle runs round its cells, below the last row too.
+            if (next == ui->SGResult) {
                 QWidget* cells = ui->SGResult->viewport();
                 const QPoint corner(1, cells->height() - 2);
                 QCOMPARE(cells->grab().toImage().pixelColor(corner),
