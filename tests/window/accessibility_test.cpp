@@ -14,19 +14,9 @@
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "platform.h"
+#include "url_recorder.h"
 
 namespace {
-
-// Stands in for the desktop's browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-  public:
-    QList<QUrl> opened;
-
-  public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -58,14 +48,6 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<TFormMain> form;
     std::unique_ptr<FormControls> ui;
 
-    void Calculate(const QString& amount, const QString& length, const QString& interest,
-                   int periodicity) {
-        ui->EditAmount->setText(amount);
-        ui->EditLength->setText(length);
-        ui->EditInterest->setText(interest);
-        ui->ComboPeriod->setCurrentIndex(periodicity);
-        QTest::mouseClick(ui->ButtonCalculate, Qt::LeftButton);
-    }
 
     void Open() {
         form = std::make_unique<TFormMain>();
@@ -149,7 +131,7 @@ class AccessibilityTest : public QObject {
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE(table->columnCount(), 4);
-        Calculate("100", "1", "12", 2);
+        ui->calculate("100", "1", "12", 2);
         QCOMPARE(table->rowCount(), 12);
         const QStringList header{"Period", "Interest Paid", "Principal Paid", "Remaining Balance"};
         const QStringList firstRow{"1", "$1.00", "$7.88", "$92.12"};
@@ -212,7 +194,7 @@ class AccessibilityTest : public QObject {
 
     void messagesAreAlertsWithTheirText() {
         ModalCatcher catcher;
-        Calculate("abc", "10", "7", 0);
+        ui->calculate("abc", "10", "7", 0);
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].role, QAccessible::AlertMessage);
         QVERIFY2(
@@ -233,7 +215,7 @@ class AccessibilityTest : public QObject {
             QApplication::setPalette(darkPalette());
             Open();
         }
-        Calculate("100", "1", "12", 2);
+        ui->calculate("100", "1", "12", 2);
         const auto check = [](const QString& what, const QColor& text, const QColor& background) {
             const double ratio = contrastRatio(text, background);
             qInfo("%s: %.2f : 1", qPrintable(what), ratio);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "form_main.h"
 #include "link_label.h"
@@ -34,6 +35,16 @@ struct FormControls {
           ButtonCalculate(find<QPushButton>(form, "ButtonCalculate")),
           BtnClose(find<QPushButton>(form, "BtnClose")),
           SGResult(find<ScheduleGrid>(form, "SGResult")) {}
+
+    // Fills in the four inputs and presses Calculate with the mouse.
+    void calculate(const QString& amount, const QString& length, const QString& interest,
+                   int periodicity) const {
+        EditAmount->setText(amount);
+        EditLength->setText(length);
+        EditInterest->setText(interest);
+        ComboPeriod->setCurrentIndex(periodicity);
+        QTest::mouseClick(ButtonCalculate, Qt::LeftButton);
+    }
 
     QLabel* LabelTotalInterest;
     QLabel* LabelTotalPrincipal;

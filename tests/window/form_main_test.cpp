@@ -16,17 +16,7 @@
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "platform.h"
-
-// Stands in for the desktop's browser: counts what it is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
+#include "url_recorder.h"
 
 class FormMainTest : public QObject {
     Q_OBJECT
@@ -38,14 +28,6 @@ private:
     int ScheduleRows() const { return ui->SGResult->model()->rowCount(); }
     QString Cell(int row, int column) const {
         return ui->SGResult->model()->index(row, column).data().toString();
-    }
-    void Calculate(const QString& amount, const QString& length, const QString& interest,
-                   int periodicity) {
-        ui->EditAmount->setText(amount);
-        ui->EditLength->setText(length);
-        ui->EditInterest->setText(interest);
-        ui->ComboPeriod->setCurrentIndex(periodicity);
-        QTest::mouseClick(ui->ButtonCalculate, Qt::LeftButton);
     }
     // What Ctrl+C put on the clipboard; without one (Wayland with no seat), what it would copy.
     QString Copied() const {
@@ -151,7 +133,7 @@ private slots:
     }
 
     void calculateShowsTheScheduleAndTotals() {
-        Calculate("150000", "10", "7", 0);
+        ui->calculate("150000", "10", "7", 0);
         QCOMPARE(ScheduleRows(), 520);
         QCOMPARE(Cell(0, 0), QStringLiteral("1"));
         QCOMPARE(Cell(0, 1), QStringLiteral("$201.92"));
@@ -174,22 +156,22 @@ private slots:
     }
 
     void aShorterScheduleReplacesTheRowsAndKeepsTheCurrentCellInside() {
-        Calculate("150000", "10", "7", 0);
+        ui->calculate("150000", "10", "7", 0);
         ui->SGResult->setCurrentIndex(ui->SGResult->model()->index(300, 2));
         ui->SGResult->verticalScrollBar()->setValue(250);
-        Calculate("150000", "5", "7", 0);  // 260 rows: the scroll position survives
+        ui->calculate("150000", "5", "7", 0);  // 260 rows: the scroll position survives
         QCOMPARE(ScheduleRows(), 260);
         QCOMPARE(ui->SGResult->currentIndex().row(), 259);
-        Calculate("1000", "1", "7", 2);
+        ui->calculate("1000", "1", "7", 2);
         QCOMPARE(ScheduleRows(), 12);
         QCOMPARE(Cell(11, 0), QStringLiteral("12"));
         QCOMPARE(ui->SGResult->currentIndex().row(), 11);
         QCOMPARE(ui->LabelTotalPeriod->text(), QStringLiteral("Total Periods: 12"));
 
-        Calculate("150000", "10", "7", 0);
+        ui->calculate("150000", "10", "7", 0);
         ui->SGResult->verticalScrollBar()->setValue(100);
         const int scrolled = ui->SGResult->verticalScrollBar()->value();
-        Calculate("150000", "9", "7", 0);
+        ui->calculate("150000", "9", "7", 0);
         QCOMPARE(ui->SGResult->verticalScrollBar()->value(), scrolled);
     }
 
@@ -212,13 +194,13 @@ private slots:
         QFETCH(QString, interest);
         QFETCH(QString, message);
         QFETCH(QString, field);
-        Calculate("100", "1", "12", 2);
+        ui->calculate("100", "1", "12", 2);
         const QStringList labels = Labels();
         const QString firstBalance = Cell(0, 3);
         ui->ButtonCalculate->setFocus();
 
         ModalCatcher catcher;
-        Calculate(amount, length, interest, 0);
+        ui->calculate(amount, length, interest, 0);
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].text, message);
         auto* edit = form->findChild<QLineEdit*>(field);
@@ -233,7 +215,7 @@ private slots:
 
     void theMessageBoxIsAModalCorvantisBoxWithOneOkButton() {
         ModalCatcher catcher(Qt::Key_Escape);
-        Calculate("abc", "10", "7", 0);
+        ui->calculate("abc", "10", "7", 0);
         QCOMPARE(catcher.seen.size(), 1);
         const auto& seen = catcher.seen[0];
         QCOMPARE(seen.title, QStringLiteral("Corvantis"));
@@ -246,7 +228,7 @@ private slots:
     }
 
     void aFailedOutcomeShowsProgramErrorAndChangesNothing() {
-        Calculate("100", "1", "12", 2);
+        ui->calculate("100", "1", "12", 2);
         const QStringList labels = Labels();
         ui->EditLength->setFocus();
         ModalCatcher catcher;
@@ -261,7 +243,7 @@ private slots:
 
     void zeroInterestIsALoanLikeAnyOther() {
         ModalCatcher catcher;
-        Calculate("1200", "1", "0", 2);
+        ui->calculate("1200", "1", "0", 2);
         QVERIFY(catcher.seen.isEmpty());
         QCOMPARE(ui->LabelPayment->text(), QStringLiteral("Payment Per Period: $100.00"));
     }
@@ -291,7 +273,7 @@ private slots:
     }
 
     void copyPutsTheSelectionOnTheClipboardAsTabSeparatedLines() {
-        Calculate("100", "1", "12", 2);
+        ui->calculate("100", "1", "12", 2);
         ui->SGResult->setFocus();
         QTest::keyClick(ui->SGResult, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(ui->SGResult, Qt::Key_C, Qt::ControlModifier);
