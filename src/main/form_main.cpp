@@ -82,12 +82,14 @@ TFormMain::TFormMain(QWidget* parent)
     totalPeriodsLabel = makeLabel(this, "LabelTotalPeriod", 11, 616, {});
     paymentLabel = makeLabel(this, "LabelPayment", 11, 640, {});
 
-    parametersGroup = place(new QGroupBox(QStringLiteral("Loan Parameters"), this), "GroupBox1", 8, 8,
-                      385, 217);
+    parametersGroup =
+        place(new QGroupBox(QStringLiteral("Loan Parameters"), this), "GroupBox1", 8, 8, 385, 217);
     parametersGroup->setFocusPolicy(Qt::NoFocus);
-    amountLabel = makeLabel(parametersGroup, "LabelAmount", 16, 29, QStringLiteral("Loan amount: "));
+    amountLabel =
+        makeLabel(parametersGroup, "LabelAmount", 16, 29, QStringLiteral("Loan amount: "));
     lengthLabel = makeLabel(parametersGroup, "LabelLength", 16, 68, QStringLiteral("Loan length:"));
-    interestLabel = makeLabel(parametersGroup, "LabelInterest", 16, 106, QStringLiteral("Annual interest:"));
+    interestLabel =
+        makeLabel(parametersGroup, "LabelInterest", 16, 106, QStringLiteral("Annual interest:"));
     periodicityLabel =
         makeLabel(parametersGroup, "LabelPeriodicity", 16, 148, QStringLiteral("Pay periodicity:"));
     currencySymbolLabel = makeLabel(parametersGroup, "Label1", 224, 29, QStringLiteral("$"));
@@ -106,11 +108,12 @@ TFormMain::TFormMain(QWidget* parent)
     interestEdit = makeEdit(parametersGroup, "EditInterest", 104, 104, 65, QStringLiteral("7"));
     periodicityCombo = place(new QComboBox(parametersGroup), "ComboPeriod", 104, 144, 137, 21);
     periodicityCombo->addItems({QStringLiteral("Weekly"), QStringLiteral("Bi-weekly"),
-                           QStringLiteral("Monthly"), QStringLiteral("Bi-monthy"),
-                           QStringLiteral("Quarterly"), QStringLiteral("Semi-annually"),
-                           QStringLiteral("Annually")});
+                                QStringLiteral("Monthly"), QStringLiteral("Bi-monthy"),
+                                QStringLiteral("Quarterly"), QStringLiteral("Semi-annually"),
+                                QStringLiteral("Annually")});
     periodicityCombo->setCurrentIndex(0);
-    calculateButton = makeButton(parametersGroup, "ButtonCalculate", 16, 184, 113, QStringLiteral("Calculate"));
+    calculateButton =
+        makeButton(parametersGroup, "ButtonCalculate", 16, 184, 113, QStringLiteral("Calculate"));
     closeButton = makeButton(parametersGroup, "BtnClose", 248, 184, 121, QStringLiteral("Close"));
 
     scheduleGrid = place(new ScheduleGrid(this), "SGResult", 8, 240, 385, 361);
@@ -141,7 +144,8 @@ TFormMain::TFormMain(QWidget* parent)
 
 void TFormMain::FormCreate() {
     scheduleModel->setHeader({QStringLiteral("Period"), QStringLiteral("Interest Paid"),
-                          QStringLiteral("Principal Paid"), QStringLiteral("Remaining Balance")});
+                              QStringLiteral("Principal Paid"),
+                              QStringLiteral("Remaining Balance")});
     constexpr int kColumnWidths[ScheduleModel::kColumns] = {45, 100, 100, 105};
     for (int column = 0; column < ScheduleModel::kColumns; ++column) {
         scheduleGrid->setColumnWidth(column, kColumnWidths[column]);
@@ -202,9 +206,12 @@ void TFormMain::showRejection(const loan::LoanRejected& rejected) {
 
 QLineEdit* TFormMain::editFor(loan::InputField field) const {
     switch (field) {
-        case loan::InputField::Amount: return amountEdit;
-        case loan::InputField::Length: return lengthEdit;
-        case loan::InputField::Interest: break;
+        case loan::InputField::Amount:
+            return amountEdit;
+        case loan::InputField::Length:
+            return lengthEdit;
+        case loan::InputField::Interest:
+            break;
     }
     return interestEdit;
 }

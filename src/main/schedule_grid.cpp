@@ -37,7 +37,8 @@ ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setFixedHeight(kRowHeight);
     horizontalHeader()->setStyleSheet(
         "QHeaderView::section { background-color: palette(button); padding: 2px;"
-        " border: none; border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }");
+        " border: none; border-right: 1px solid palette(mid); border-bottom: 1px solid "
+        "palette(mid); }");
 }
 
 QString ScheduleGrid::selectionText() const {
@@ -68,9 +69,7 @@ QString ScheduleGrid::selectionText() const {
     return lines.join('\n') + '\n';
 }
 
-void ScheduleGrid::copySelection() const {
-    QGuiApplication::clipboard()->setText(selectionText());
-}
+void ScheduleGrid::copySelection() const { QGuiApplication::clipboard()->setText(selectionText()); }
 
 void ScheduleGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
