@@ -14,7 +14,7 @@ bool IsUtf8(const std::string& codeset) { return codeset == "UTF-8" || codeset =
 
 // Closes the conversion descriptor on every path out.
 class Converter {
-  public:
+public:
     explicit Converter(const std::string& from) : cd_(iconv_open("UTF-8", from.c_str())) {}
     ~Converter() {
         if (ok()) iconv_close(cd_);
@@ -39,7 +39,7 @@ class Converter {
         return out;
     }
 
-  private:
+private:
     iconv_t cd_;
 };
 

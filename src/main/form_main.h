@@ -20,7 +20,7 @@ class ScheduleModel;
 class TFormMain : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit TFormMain(QWidget* parent = nullptr);
 
     // The four inputs as they stand in the controls.
@@ -30,15 +30,15 @@ class TFormMain : public QWidget {
     void showOutcome(loan::LoanOutcome outcome);
     void showSchedule(loan::LoanComputed computed);
 
-  public slots:
+public slots:
     void ButtonCalculateClick();
     void BtnCloseClick();
     void Label4Click();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void FormCreate();
     void showRejection(const loan::LoanRejected& rejected);
     QLineEdit* editFor(loan::InputField field) const;

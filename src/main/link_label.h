@@ -8,20 +8,20 @@
 class LinkLabel : public QLabel {
     Q_OBJECT
 
-  public:
+public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
     // The text's colour against the label's background: pure blue unless that is illegible.
     QColor textColour() const;
 
-  public slots:
+public slots:
     // What a click does; assistive tools call it too.
     void activate();
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -9,7 +9,7 @@
 namespace {
 
 class LinkAccessible : public QAccessibleWidget {
-  public:
+public:
     explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
@@ -39,7 +39,7 @@ class LinkAccessible : public QAccessibleWidget {
                    : QStringList{};
     }
 
-  private:
+private:
     LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 

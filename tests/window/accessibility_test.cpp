@@ -44,7 +44,7 @@ QPalette darkPalette() {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<TFormMain> form;
     std::unique_ptr<FormControls> ui;
 
@@ -55,7 +55,7 @@ class AccessibilityTest : public QObject {
         QVERIFY(platform::showWindow(form.get()));
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setApplicationName(QStringLiteral("Corvantis"));
         QVERIFY2(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr, "en_US.UTF-8 is not installed");

@@ -67,7 +67,7 @@ struct FormControls {
     QPushButton* BtnClose;
     ScheduleGrid* SGResult;
 
-  private:
+private:
     template <typename Widget>
     static Widget* find(const TFormMain& form, const char* name) {
         auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
