@@ -4,7 +4,6 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cerrno>
 #include <clocale>
 
 namespace loan {
@@ -25,7 +24,7 @@ public:
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     std::optional<std::string> Convert(std::string_view text) {
-        // No character of any character set takes more than four bytes of UTF-8.
+        // No input byte yields more than four bytes of UTF-8.
         std::string out(text.size() * 4 + 8, '\0');
         char* in = const_cast<char*>(text.data());
         std::size_t inLeft = text.size();

@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
-#include "form_main.h"
 #include "link_label.h"
 
 namespace {
