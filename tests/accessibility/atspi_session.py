@@ -1,13 +1,16 @@
 """Uses the running Corvantis as an assistive tool does, over the AT-SPI accessibility bus.
 
-Run by atspi_session (which provides the X server, the session bus and the accessibility bus):
-    atspi_session.py CORVANTIS LOAN_OUTCOME OPENED_FILE QT_VERSION
+Run by atspi_session (which provides the display server, the session bus and the
+accessibility bus):
+    atspi_session.py PLATFORM CORVANTIS LOAN_OUTCOME OPENED_FILE QT_VERSION
 
 Finds the fields by their names and labels, types through EditableText, presses Calculate
 through Action, reads the totals and the grid through Table and compares them with what the
 calculation gives (LOAN_OUTCOME), reads and dismisses the alert for an invalid amount,
 activates the link (the stand-in browser writes what it was asked to open to OPENED_FILE),
-and moves the keyboard focus from the grid to the link with Tab.
+and, on X11, chooses the periodicity with the keys and moves the focus from the grid to the
+link with Tab. A headless Wayland compositor has no keyboard (no seat) to type with: there the
+test says so and keeps to what the bus itself does.
 """
 
 import os
@@ -18,7 +21,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-CORVANTIS, LOAN_OUTCOME, OPENED_FILE, QT_VERSION_TEXT = sys.argv[1:5]
+PLATFORM, CORVANTIS, LOAN_OUTCOME, OPENED_FILE, QT_VERSION_TEXT = sys.argv[1:6]
+HAS_KEYBOARD = PLATFORM == "xcb"  # xdotool types on the X server
 QT_VERSION = tuple(int(part) for part in QT_VERSION_TEXT.split(".")[:2])
 TABLE_CHANGES = ("object:row-inserted", "object:row-deleted", "object:model-changed")
 WEB_ADDRESS = "www.corvantis.example"
@@ -126,9 +130,12 @@ def run():
                    "Corvantis on the accessibility bus")
     window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME), "the main window")
     check(window.name == f"Corvantis - {WEB_ADDRESS}", f"the window is named '{window.name}'")
-    # A window manager would give the new window the keyboard; the bare X server needs asking.
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus", "--sync"],
-                   check=True)
+    if HAS_KEYBOARD:
+        # A window manager would give the new window the keyboard; the bare X server needs asking.
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus",
+                        "--sync"], check=True)
+    else:
+        print(f"note    {PLATFORM}: no seat, so no keyboard: the keys' part of the test is X11's")
 
     # The three fields, found by name, each labelled by its label and described by its unit.
     fields = {}
@@ -144,21 +151,25 @@ def run():
     check(grid is not None, "the grid is named 'Repayment schedule'")
     calculate = find(window, pyatspi.ROLE_PUSH_BUTTON, "Calculate")
 
-    # Type the inputs and press Calculate; Monthly is two steps down the list.
+    # Type the inputs and press Calculate, Monthly (two steps down the list) where there are keys.
     inputs = ("100", "1", "12")
     for field, text in zip(fields.values(), inputs):
         field.queryEditableText().setTextContents(text)
         check(field.queryText().getText(0, -1) == text, f"'{field.name}' now holds '{text}'")
-    # The keyboard alone: Tab from the amount (focused at start) to the list, Down twice.
-    wait_for(lambda: fields["Loan amount"].getState().contains(pyatspi.STATE_FOCUSED), "the amount focused at start")
-    subprocess.run(["xdotool", "key", "Tab", "Tab", "Tab"], check=True)
-    wait_for(lambda: combo.getState().contains(pyatspi.STATE_FOCUSED), "the periodicity list focused by Tab")
-    subprocess.run(["xdotool", "key", "Down", "Down"], check=True)
-    wait_for(lambda: combo.name == "Monthly", "Monthly chosen with the arrow keys")
+    periodicity = 0
+    if HAS_KEYBOARD:
+        # The keyboard alone: Tab from the amount (focused at start) to the list, Down twice.
+        wait_for(lambda: fields["Loan amount"].getState().contains(pyatspi.STATE_FOCUSED),
+                 "the amount focused at start")
+        subprocess.run(["xdotool", "key", "Tab", "Tab", "Tab"], check=True)
+        wait_for(lambda: combo.getState().contains(pyatspi.STATE_FOCUSED), "the periodicity list focused by Tab")
+        subprocess.run(["xdotool", "key", "Down", "Down"], check=True)
+        wait_for(lambda: combo.name == "Monthly", "Monthly chosen with the arrow keys")
+        periodicity = 2
     del events[:]
     press(calculate)
 
-    summary, rows = expected_outcome(*inputs, 2)
+    summary, rows = expected_outcome(*inputs, periodicity)
     wait_for(lambda: find(window, pyatspi.ROLE_LABEL, summary[2]), f"the label '{summary[2]}'")
     labels = [node.name for node in descendants(window) if node.getRole() == pyatspi.ROLE_LABEL]
     for text in summary:
@@ -203,6 +214,8 @@ def run():
                       "the browser asked to open the address")
     check(opened == f"https://{WEB_ADDRESS}", f"the browser was asked to open '{opened}'")
 
+    if not HAS_KEYBOARD:
+        return
     # The keyboard: from the grid, Tab reaches the link.
     x, y, width, height = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 40), "click", "1"], check=True)
