@@ -9,38 +9,8 @@
 namespace loan {
 namespace {
 
-bool IsUtf8(const std::string& codeset) { return codeset == "UTF-8" || codeset == "utf8"; }
-
-// Closes the conversion descriptor on every path out.
-class Converter {
-public:
-    explicit Converter(const std::string& from) : cd_(iconv_open("UTF-8", from.c_str())) {}
-    ~Converter() {
-        if (ok()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    std::optional<std::string> Convert(std::string_view text) {
-        // No input byte yields more than four bytes of UTF-8.
-        std::string out(text.size() * 4 + 8, '\0');
-        char* in = const_cast<char*>(text.data());
-        std::size_t inLeft = text.size();
-        char* put = out.data();
-        std::size_t outLeft = out.size();
-        if (iconv(cd_, &in, &inLeft, &put, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        if (iconv(cd_, nullptr, nullptr, &put, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        out.resize(out.size() - outLeft);
-        return out;
-    }
-
-private:
-    iconv_t cd_;
-};
+const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
+constexpr std::size_t kFailed = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -57,11 +27,30 @@ std::string MonetaryCodeset() {
     return nl_langinfo(CODESET);
 }
 
-std::optional<std::string> ToUtf8(std::string_view text, const std::string& codeset) {
-    if (IsUtf8(codeset)) return std::string(text);
-    Converter converter(codeset);
-    if (!converter.ok()) return std::nullopt;
-    return converter.Convert(text);
+Utf8Converter::Utf8Converter(const std::string& codeset)
+    : passThrough_(codeset == "UTF-8"),
+      descriptor_(passThrough_ ? kNoDescriptor : iconv_open("UTF-8", codeset.c_str())) {}
+
+Utf8Converter::~Utf8Converter() {
+    if (descriptor_ != kNoDescriptor) iconv_close(descriptor_);
+}
+
+std::optional<std::string> Utf8Converter::operator()(std::string_view text) const {
+    if (passThrough_) return std::string(text);
+    if (descriptor_ == kNoDescriptor) return std::nullopt;
+    // No input byte yields more than four bytes of UTF-8.
+    std::string out(text.size() * 4 + 8, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* put = out.data();
+    std::size_t outLeft = out.size();
+    // The closing call ends the text and leaves the descriptor in its initial state.
+    const bool converted = iconv(descriptor_, &in, &inLeft, &put, &outLeft) != kFailed;
+    if (iconv(descriptor_, nullptr, nullptr, &put, &outLeft) == kFailed || !converted) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 }  // namespace loan

@@ -33,10 +33,10 @@ bool Defined(char value) { return value != CHAR_MAX; }
 
 // A locale text in UTF-8, or `fallback` when it is missing, empty (where empty means
 // undefined) or not convertible from the locale's character set.
-std::string Text(const char* text, const std::string& codeset, bool emptyIsUndefined,
+std::string Text(const char* text, const Utf8Converter& toUtf8, bool emptyIsUndefined,
                  std::string fallback) {
     if (text == nullptr || (emptyIsUndefined && *text == '\0')) return fallback;
-    auto converted = ToUtf8(text, codeset);
+    auto converted = toUtf8(text);
     return converted ? std::move(*converted) : fallback;
 }
 
@@ -52,12 +52,12 @@ CurrencySettings RegionalCurrencySettings() {
     if (conv == nullptr) return settings;
 
     // The locale's texts are in its own character set; money texts are UTF-8 whatever it is.
-    const std::string codeset = MonetaryCodeset();
-    settings.symbol = Text(conv->currency_symbol, codeset, false, std::move(settings.symbol));
+    const Utf8Converter toUtf8(MonetaryCodeset());
+    settings.symbol = Text(conv->currency_symbol, toUtf8, false, std::move(settings.symbol));
     settings.thousandsSeparator =
-        Text(conv->mon_thousands_sep, codeset, true, std::move(settings.thousandsSeparator));
+        Text(conv->mon_thousands_sep, toUtf8, true, std::move(settings.thousandsSeparator));
     settings.decimalSeparator =
-        Text(conv->mon_decimal_point, codeset, true, std::move(settings.decimalSeparator));
+        Text(conv->mon_decimal_point, toUtf8, true, std::move(settings.decimalSeparator));
     if (Defined(conv->p_cs_precedes) && Defined(conv->p_sep_by_space)) {
         const int row = Row(conv->p_cs_precedes, conv->p_sep_by_space);
         settings.positivePattern = kPositive[row % 2][row / 2];

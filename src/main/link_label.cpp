@@ -6,7 +6,6 @@
 #include <QStylePainter>
 
 #include "contrast.h"
-#include "window_accessibility.h"
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);

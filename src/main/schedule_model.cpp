@@ -50,7 +50,9 @@ int ScheduleModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(cellText(row(index.row()), index.column()));
+    if (role == Qt::DisplayRole) {
+        return QString::fromStdString(cellText(row(index.row()), index.column()));
+    }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     return {};
 }

@@ -91,12 +91,19 @@ TEST(RegionalSettingsCharacterSet, TakesTheLegacyDecimalSeparatorInTypedAmounts)
 }
 
 TEST(LocaleText, ConvertsOrRefuses) {
-    EXPECT_EQ(loan::ToUtf8("\xa4", "ISO-8859-15"), "€");
-    EXPECT_EQ(loan::ToUtf8("\xd2\xd5\xc2", "KOI8-R"), "руб");
-    EXPECT_EQ(loan::ToUtf8("\xe2\x82\xac", "UTF-8"), "€");
-    EXPECT_EQ(loan::ToUtf8("", "KOI8-R"), "");
-    EXPECT_EQ(loan::ToUtf8("\x80", "ANSI_X3.4-1968"), std::nullopt);  // not ASCII
-    EXPECT_EQ(loan::ToUtf8("\xa4", "NO-SUCH-CHARSET"), std::nullopt);
+    EXPECT_EQ(loan::Utf8Converter("ISO-8859-15")("\xa4"), "€");
+    EXPECT_EQ(loan::Utf8Converter("KOI8-R")("\xd2\xd5\xc2"), "руб");
+    EXPECT_EQ(loan::Utf8Converter("UTF-8")("\xe2\x82\xac"), "€");
+    EXPECT_EQ(loan::Utf8Converter("KOI8-R")(""), "");
+    EXPECT_EQ(loan::Utf8Converter("ANSI_X3.4-1968")("\x80"), std::nullopt);  // not ASCII
+    EXPECT_EQ(loan::Utf8Converter("NO-SUCH-CHARSET")("\xa4"), std::nullopt);
+}
+
+TEST(LocaleText, OneConverterServesTextAfterText) {
+    const loan::Utf8Converter toUtf8("KOI8-R");
+    EXPECT_EQ(toUtf8("\x9a"), "\u00a0");
+    EXPECT_EQ(toUtf8("\xff\x80"), "Ъ\u2500");
+    EXPECT_EQ(toUtf8("\xd2\xd5\xc2"), "руб");
 }
 
 }  // namespace
