@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "announcement.h"
 #include "caption.h"
 #include "fonts.h"
 #include "link_label.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kClientWidth = 402;
 constexpr int kClientHeight = 664;
+constexpr int kTotalsTop = 608;
 const QString kProgramError = QStringLiteral("Program Error");
 const QString kLinkError = QStringLiteral("Link Error");
 
@@ -77,10 +79,17 @@ TFormMain::TFormMain(QWidget* parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    totalInterestLabel = makeLabel(this, "LabelTotalInterest", 219, 616, {});
-    totalPrincipalLabel = makeLabel(this, "LabelTotalPrincipal", 219, 640, {});
-    totalPeriodsLabel = makeLabel(this, "LabelTotalPeriod", 11, 616, {});
-    paymentLabel = makeLabel(this, "LabelPayment", 11, 640, {});
+    // The totals stand in an area of their own at the foot of the window, which screen readers
+    // read as its status bar; it paints nothing itself.
+    totalsArea = place(new StatusArea(this), "TotalsArea", 0, kTotalsTop, kClientWidth,
+                       kClientHeight - kTotalsTop);
+    totalsArea->setAccessibleName(QStringLiteral("Totals"));
+    totalInterestLabel = makeLabel(totalsArea, "LabelTotalInterest", 219, 616 - kTotalsTop, {});
+    totalPrincipalLabel = makeLabel(totalsArea, "LabelTotalPrincipal", 219, 640 - kTotalsTop, {});
+    totalPeriodsLabel = makeLabel(totalsArea, "LabelTotalPeriod", 11, 616 - kTotalsTop, {});
+    paymentLabel = makeLabel(totalsArea, "LabelPayment", 11, 640 - kTotalsTop, {});
+    resultAnnouncement = new Announcement(this);
+    resultAnnouncement->setObjectName(QStringLiteral("ResultAnnouncement"));
 
     parametersGroup =
         place(new QGroupBox(QStringLiteral("Loan Parameters"), this), "GroupBox1", 8, 8, 385, 217);
@@ -175,6 +184,7 @@ void TFormMain::ButtonCalculateClick() {
     try {
         showOutcome(loan::CalculateLoan(readRequest(), loan::RegionalCurrencySettings()));
     } catch (...) {
+        resultAnnouncement->withdraw();
         showMessage(this, kProgramError);
     }
 }
@@ -183,8 +193,10 @@ void TFormMain::showOutcome(loan::LoanOutcome outcome) {
     if (auto* computed = std::get_if<loan::LoanComputed>(&outcome)) {
         showSchedule(std::move(*computed));
     } else if (const auto* rejected = std::get_if<loan::LoanRejected>(&outcome)) {
+        resultAnnouncement->withdraw();
         showRejection(*rejected);
     } else {
+        resultAnnouncement->withdraw();
         showMessage(this, QString::fromStdString(std::get<loan::LoanFailed>(outcome).message));
     }
 }
@@ -195,6 +207,12 @@ void TFormMain::showSchedule(loan::LoanComputed computed) {
     setCaption(totalPrincipalLabel, QString::fromStdString(computed.summary.totalPrincipal));
     setCaption(totalPeriodsLabel, QString::fromStdString(computed.summary.totalPeriods));
     setCaption(paymentLabel, QString::fromStdString(computed.summary.payment));
+    // Heard at once by a screen reader, wherever the focus is.
+    resultAnnouncement->announce(QStringList{paymentLabel->text(), totalPeriodsLabel->text(),
+                                             totalInterestLabel->text(),
+                                             totalPrincipalLabel->text()}
+                                     .join(QStringLiteral(", ")) +
+                                 u'.');
 }
 
 void TFormMain::showRejection(const loan::LoanRejected& rejected) {

@@ -4,6 +4,7 @@
 
 #include "loan.h"
 
+class Announcement;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -12,6 +13,7 @@ class QPushButton;
 class LinkLabel;
 class ScheduleGrid;
 class ScheduleModel;
+class StatusArea;
 
 // The main window: the loan parameters, the Calculate and Close buttons, the web address
 // link, the schedule grid and the four totals. Each control carries its name in the window's
@@ -43,6 +45,8 @@ private:
     void showRejection(const loan::LoanRejected& rejected);
     QLineEdit* editFor(loan::InputField field) const;
 
+    StatusArea* totalsArea;
+    Announcement* resultAnnouncement;
     QLabel* totalInterestLabel;
     QLabel* totalPrincipalLabel;
     QLabel* totalPeriodsLabel;

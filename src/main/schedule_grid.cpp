@@ -1,5 +1,6 @@
 #include "schedule_grid.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -92,6 +93,21 @@ void ScheduleGrid::paintEvent(QPaintEvent* event) {
 void ScheduleGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     viewport()->update();
+    // The grid's own focus event names the table; the current cell follows it, once that
+    // has gone out, so that a screen reader says where in the table the focus stands.
+    QMetaObject::invokeMethod(this, &ScheduleGrid::announceCurrentCell, Qt::QueuedConnection);
+}
+
+void ScheduleGrid::announceCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || !QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (table == nullptr || table->tableInterface() == nullptr) return;
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (cell == nullptr) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ScheduleGrid::focusOutEvent(QFocusEvent* event) {

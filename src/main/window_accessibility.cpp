@@ -1,8 +1,14 @@
 #include "window_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QPointer>
 
+#include "announcement.h"
+#include "combo_accessible.h"
+#include "line_edit_accessible.h"
 #include "link_label.h"
 
 namespace {
@@ -46,10 +52,44 @@ QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("LinkLabel"))
         return new LinkAccessible(static_cast<LinkLabel*>(object));
-    if (className == QLatin1String("TFormMain")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TFormMain"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("Announcement"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("StatusArea"))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    // Qt's own line edit and combo box interfaces hang on some text requests and leave out
+    // the value a screen reader speaks.
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("QComboBox"))
+        return new ComboAccessible(static_cast<QComboBox*>(widget));
     return nullptr;
+}
+
+// The object that assistive tools were last told has the focus.
+QPointer<QObject> announcedFocus;
+
+// A line edit deselects its text when it loses the focus and selects it all when it gains it by
+// Tab, and Qt sends both before it names the new focus. A screen reader then hears "unselected"
+// for the field being left and the new field's value before the field itself. Neither tells a
+// user anything: the focus event that follows says it all.
+bool isStraySelection(const QAccessibleEvent* event) {
+    if (event->type() != QAccessible::TextSelectionChanged &&
+        event->type() != QAccessible::TextCaretMoved)
+        return false;
+    const auto* edit = qobject_cast<const QLineEdit*>(event->object());
+    return edit != nullptr && (!edit->hasFocus() || edit != announcedFocus);
+}
+
+void deliverAccessibilityUpdate(QAccessibleEvent* event) {
+    if (isStraySelection(event)) return;
+    if (event->type() == QAccessible::Focus) announcedFocus = event->object();
+    // On to Qt's own delivery to the platform's bridge, which stands behind no handler.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(deliverAccessibilityUpdate);
 }
 
 }  // namespace
@@ -57,6 +97,7 @@ QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
 void installWindowAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(windowFactory);
+        QAccessible::installUpdateHandler(deliverAccessibilityUpdate);
         return true;
     }();
     (void)installed;

@@ -149,10 +149,12 @@ private slots:
                               ui->LabelTotalPeriod, ui->LabelPayment}) {
             QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         }
-        QCOMPARE(ui->LabelTotalPeriod->pos(), QPoint(11, 616));
-        QCOMPARE(ui->LabelPayment->pos(), QPoint(11, 640));
-        QCOMPARE(ui->LabelTotalInterest->pos(), QPoint(219, 616));
-        QCOMPARE(ui->LabelTotalPrincipal->pos(), QPoint(219, 640));
+        // Where they stand in the window (they share an area of their own).
+        const auto inWindow = [&](QLabel* label) { return label->mapTo(form.get(), QPoint()); };
+        QCOMPARE(inWindow(ui->LabelTotalPeriod), QPoint(11, 616));
+        QCOMPARE(inWindow(ui->LabelPayment), QPoint(11, 640));
+        QCOMPARE(inWindow(ui->LabelTotalInterest), QPoint(219, 616));
+        QCOMPARE(inWindow(ui->LabelTotalPrincipal), QPoint(219, 640));
     }
 
     void aShorterScheduleReplacesTheRowsAndKeepsTheCurrentCellInside() {

@@ -1,0 +1,71 @@
+#include "text_units.h"
+
+#include <vector>
+
+namespace {
+
+struct Span {
+    int start;
+    int end;
+};
+
+std::vector<Span> unitsOf(const QString& text, QAccessible::TextBoundaryType boundary) {
+    const int length = int(text.size());
+    std::vector<Span> units;
+    switch (boundary) {
+        case QAccessible::CharBoundary:
+            for (int i = 0; i < length; ++i) units.push_back({i, i + 1});
+            break;
+        case QAccessible::WordBoundary:
+            for (int i = 0; i < length;) {
+                if (text.at(i).isSpace()) {
+                    ++i;
+                    continue;
+                }
+                const int start = i;
+                while (i < length && !text.at(i).isSpace()) ++i;
+                units.push_back({start, i});
+            }
+            break;
+        default:  // a sentence: the whole text, when there is any
+            if (length > 0) units.push_back({0, length});
+            break;
+    }
+    return units;
+}
+
+// A line (and its like) is the whole text wherever the caret may stand, the end included,
+// even in an empty field; characters, words and sentences hold only the offsets inside them.
+bool isWholeText(QAccessible::TextBoundaryType boundary) {
+    return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
+           boundary == QAccessible::NoBoundary;
+}
+
+}  // namespace
+
+TextUnit textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  UnitPlace place) {
+    const int length = int(text.size());
+    if (offset < 0 || offset > length) return {};
+    if (isWholeText(boundary)) {
+        if (place != UnitPlace::At) return {};  // a one-line text has nothing before or after
+        return {text, 0, length};
+    }
+    const Span* found = nullptr;
+    const auto units = unitsOf(text, boundary);
+    for (const Span& unit : units) {
+        if (place == UnitPlace::At && unit.start <= offset && offset < unit.end) found = &unit;
+        if (place == UnitPlace::Before && unit.end <= offset) found = &unit;  // the last one
+        if (place == UnitPlace::After && unit.start > offset && found == nullptr) found = &unit;
+    }
+    if (found == nullptr) return {};
+    return {text.mid(found->start, found->end - found->start), found->start, found->end};
+}
+
+QString textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                 UnitPlace place, int* startOffset, int* endOffset) {
+    TextUnit unit = textUnit(text, offset, boundary, place);
+    *startOffset = unit.start;
+    *endOffset = unit.end;
+    return unit.text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+// The units of a one-line text as assistive tools ask for them (characters, words, sentences,
+// lines, paragraphs, or the whole text), answered from the text alone. A word is a run of
+// non-space characters; a sentence, a line and a paragraph are the whole text. Offsets run from
+// 0 to the text's length; any other offset has no unit.
+struct TextUnit {
+    QString text;
+    int start = -1;  // -1, -1 with an empty text where there is no such unit
+    int end = -1;
+};
+
+enum class UnitPlace { At, Before, After };
+
+TextUnit textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  UnitPlace place);
+
+// The same, as the text interface answers: the unit's text, its bounds through the pointers.
+QString textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                 UnitPlace place, int* startOffset, int* endOffset);
