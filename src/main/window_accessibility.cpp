@@ -83,10 +83,17 @@ bool isStraySelection(const QAccessibleEvent* event) {
     return edit != nullptr && (!edit->hasFocus() || edit != announcedFocus);
 }
 
+// Whoever handled the updates before us (a test's recorder, say); none is Qt's own delivery.
+QAccessible::UpdateHandler nextUpdateHandler = nullptr;
+
 void deliverAccessibilityUpdate(QAccessibleEvent* event) {
     if (isStraySelection(event)) return;
     if (event->type() == QAccessible::Focus) announcedFocus = event->object();
-    // On to Qt's own delivery to the platform's bridge, which stands behind no handler.
+    if (nextUpdateHandler != nullptr) {
+        nextUpdateHandler(event);
+        return;
+    }
+    // Qt delivers to the platform's bridge only while no handler is installed.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(deliverAccessibilityUpdate);
@@ -97,7 +104,7 @@ void deliverAccessibilityUpdate(QAccessibleEvent* event) {
 void installWindowAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(windowFactory);
-        QAccessible::installUpdateHandler(deliverAccessibilityUpdate);
+        nextUpdateHandler = QAccessible::installUpdateHandler(deliverAccessibilityUpdate);
         return true;
     }();
     (void)installed;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "contrast.h"
+#include "event_recorder.h"
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "platform.h"
@@ -59,9 +60,13 @@ private slots:
     void initTestCase() {
         QApplication::setApplicationName(QStringLiteral("Corvantis"));
         QVERIFY2(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr, "en_US.UTF-8 is not installed");
+        EventRecorder::install();
     }
 
-    void init() { Open(); }
+    void init() {
+        Open();
+        EventRecorder::events().clear();
+    }
 
     void cleanup() {
         ui.reset();
@@ -200,6 +205,96 @@ private slots:
         QVERIFY2(
             catcher.seen[0].accessibleTexts.contains(QStringLiteral("Loan amount is not valid.")),
             qPrintable(catcher.seen[0].accessibleTexts.join(" | ")));
+    }
+
+    // Screen readers find a combo box's value in its text, and hear a change of item there.
+    void thePeriodicityListReadsItsItemAsText() {
+        QAccessibleInterface* combo = accessibleOf(ui->ComboPeriod);
+        QAccessibleTextInterface* text = combo->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Weekly"));
+        QCOMPARE(text->cursorPosition(), 6);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(6, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("Weekly"));
+        QCOMPARE(text->selectionCount(), 1);  // the item stands chosen
+        text->selection(0, &start, &end);
+        QCOMPARE(QPoint(start, end), QPoint(0, 6));
+        QCOMPARE(text->attributes(3, &start, &end), QString());
+        QCOMPARE(QPoint(start, end), QPoint(0, 6));
+        QVERIFY(combo->editableTextInterface() == nullptr);
+
+        ui->ComboPeriod->setCurrentIndex(2);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Monthly"));
+        QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("Monthly"));
+        if (!platform::sendsAccessibilityEvents()) return;
+        const auto inserted = EventRecorder::of(ui->ComboPeriod, QAccessible::TextInserted);
+        const auto removed = EventRecorder::of(ui->ComboPeriod, QAccessible::TextRemoved);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(std::pair(inserted[0].position, inserted[0].text), std::pair(0, QString("Monthly")));
+        QCOMPARE(std::pair(removed[0].position, removed[0].text), std::pair(7, QString("Weekly")));
+    }
+
+    // After a computed outcome a notification carries the result, seen by no one and heard at
+    // once; nothing is left of it after a rejection.
+    void theResultIsAnnouncedAndNothingStaleStays() {
+        auto* announcement = form->findChild<QWidget*>(QStringLiteral("ResultAnnouncement"));
+        QVERIFY(announcement != nullptr);
+        QAccessibleInterface* accessible = accessibleOf(announcement);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QVERIFY(!announcement->isVisible());
+        QWidget* focusBefore = platform::focused(form.get());
+
+        ui->EditInterest->setText(QStringLiteral("7"));
+        ui->ComboPeriod->setCurrentIndex(2);
+        form->ButtonCalculateClick();
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(announcement->size(), QSize(0, 0));
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QStringLiteral("Payment Per Period: $1,741.63, Total Periods: 120, ") +
+                     ui->LabelTotalInterest->text() +
+                     QStringLiteral(", Total Principal: $150,000.00."));
+        QCOMPARE(platform::focused(form.get()), focusBefore);
+        form->ButtonCalculateClick();  // the same result again is heard again
+        if (platform::sendsAccessibilityEvents())
+            QCOMPARE(EventRecorder::of(announcement, QAccessible::ObjectShow).size(), 2);
+
+        ModalCatcher catcher;
+        ui->EditAmount->setText(QStringLiteral("abc"));
+        form->ButtonCalculateClick();
+        QCOMPARE(catcher.seen.size(), 1);
+        QVERIFY(!announcement->isVisible());
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+    }
+
+    void theTotalsAreTheWindowsStatusBar() {
+        ui->calculate("100", "1", "12", 2);
+        QAccessibleInterface* totals = accessibleOf(ui->LabelPayment)->parent();
+        QCOMPARE(totals->role(), QAccessible::StatusBar);
+        QStringList texts;
+        for (int i = 0; i < totals->childCount(); ++i)
+            texts << totals->child(i)->text(QAccessible::Name);
+        QCOMPARE(texts.size(), 4);
+        for (QLabel* label : {ui->LabelPayment, ui->LabelTotalPeriod, ui->LabelTotalInterest,
+                              ui->LabelTotalPrincipal})
+            QVERIFY2(texts.contains(label->text()), qPrintable(texts.join(" | ")));
+    }
+
+    // Arriving on the grid, a screen reader hears the table and then the current cell.
+    void arrivingOnTheGridNamesTheCurrentCell() {
+        if (!platform::sendsAccessibilityEvents() || !platform::activatesWindows()) return;
+        ui->calculate("100", "1", "12", 2);
+        ui->SGResult->setCurrentIndex(ui->SGResult->model()->index(3, 1));
+        ui->EditAmount->setFocus(Qt::TabFocusReason);
+        EventRecorder::events().clear();
+        ui->SGResult->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* grid = accessibleOf(ui->SGResult);
+        const int cell = grid->indexOfChild(grid->tableInterface()->cellAt(3, 1));
+        QTRY_VERIFY(EventRecorder::of(ui->SGResult, QAccessible::Focus).size() >= 2);
+        const auto focus = EventRecorder::of(ui->SGResult, QAccessible::Focus);
+        QCOMPARE(focus[0].child, -1);  // the table itself first
+        QCOMPARE(focus.last().child, cell);
     }
 
     void everyTextIsLegible_data() {

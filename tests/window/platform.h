@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSet>
@@ -28,6 +29,21 @@ inline bool activatesWindows() {
         explain("a client cannot activate its window; the focus checked is the window's focus widget");
     }
     return !isWayland();
+}
+
+// Events reach assistive tools only through Qt's bridge to the accessibility bus, which
+// offscreen lacks; on a display server the test's registration brings the bus up, and the
+// bridge comes on shortly after start.
+inline bool sendsAccessibilityEvents() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        explain("no accessibility bridge: the events are checked on X11 and Wayland");
+        return false;
+    }
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+        qWarning("the accessibility bridge did not come on");
+        return false;
+    }
+    return true;
 }
 
 // Wayland's clipboard belongs to a seat, and a headless compositor has none.
