@@ -84,10 +84,11 @@ TFormMain::TFormMain(QWidget* parent)
     totalsArea = place(new StatusArea(this), "TotalsArea", 0, kTotalsTop, kClientWidth,
                        kClientHeight - kTotalsTop);
     totalsArea->setAccessibleName(QStringLiteral("Totals"));
-    totalInterestLabel = makeLabel(totalsArea, "LabelTotalInterest", 219, 616 - kTotalsTop, {});
-    totalPrincipalLabel = makeLabel(totalsArea, "LabelTotalPrincipal", 219, 640 - kTotalsTop, {});
+    // Made in reading order, the order in which a screen reader reads them out.
     totalPeriodsLabel = makeLabel(totalsArea, "LabelTotalPeriod", 11, 616 - kTotalsTop, {});
+    totalInterestLabel = makeLabel(totalsArea, "LabelTotalInterest", 219, 616 - kTotalsTop, {});
     paymentLabel = makeLabel(totalsArea, "LabelPayment", 11, 640 - kTotalsTop, {});
+    totalPrincipalLabel = makeLabel(totalsArea, "LabelTotalPrincipal", 219, 640 - kTotalsTop, {});
     resultAnnouncement = new Announcement(this);
     resultAnnouncement->setObjectName(QStringLiteral("ResultAnnouncement"));
 

@@ -17,6 +17,8 @@ std::vector<Span> unitsOf(const QString& text, QAccessible::TextBoundaryType bou
             for (int i = 0; i < length; ++i) units.push_back({i, i + 1});
             break;
         case QAccessible::WordBoundary:
+            // From the start of one word to the start of the next: a run of non-space
+            // characters with the spaces after it. Spaces before the first word are in none.
             for (int i = 0; i < length;) {
                 if (text.at(i).isSpace()) {
                     ++i;
@@ -24,6 +26,7 @@ std::vector<Span> unitsOf(const QString& text, QAccessible::TextBoundaryType bou
                 }
                 const int start = i;
                 while (i < length && !text.at(i).isSpace()) ++i;
+                while (i < length && text.at(i).isSpace()) ++i;
                 units.push_back({start, i});
             }
             break;

@@ -2,15 +2,16 @@
 
 Run by atspi_session (which provides the display server, the session bus and the
 accessibility bus):
-    atspi_session.py PLATFORM CORVANTIS LOAN_OUTCOME OPENED_FILE QT_VERSION
+    atspi_session.py SERVER CORVANTIS LOAN_OUTCOME OPENED_FILE QT_VERSION
 
 Finds the fields by their names and labels, types through EditableText, presses Calculate
 through Action, reads the totals and the grid through Table and compares them with what the
 calculation gives (LOAN_OUTCOME), reads and dismisses the alert for an invalid amount,
 activates the link (the stand-in browser writes what it was asked to open to OPENED_FILE),
-and, on X11, chooses the periodicity with the keys and moves the focus from the grid to the
-link with Tab. A headless Wayland compositor has no keyboard (no seat) to type with: there the
-test says so and keeps to what the bus itself does.
+and, where there is a keyboard (X11, and weston on the X server), chooses the periodicity with
+the keys and moves the focus from the grid to the link with Tab. A headless Wayland compositor
+has no keyboard (no seat) to type with: there the test says so and keeps to what the bus
+itself does.
 """
 
 import os
@@ -22,7 +23,8 @@ import pyatspi
 from gi.repository import GLib
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, OPENED_FILE, QT_VERSION_TEXT = sys.argv[1:6]
-HAS_KEYBOARD = PLATFORM == "xcb"  # xdotool types on the X server
+# xdotool types on the X server: for X11 clients, and for those of a compositor running on it
+HAS_KEYBOARD = PLATFORM in ("xcb", "wayland-seat")
 QT_VERSION = tuple(int(part) for part in QT_VERSION_TEXT.split(".")[:2])
 TABLE_CHANGES = ("object:row-inserted", "object:row-deleted", "object:model-changed")
 WEB_ADDRESS = "www.corvantis.example"
@@ -130,10 +132,14 @@ def run():
                    "Corvantis on the accessibility bus")
     window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME), "the main window")
     check(window.name == f"Corvantis - {WEB_ADDRESS}", f"the window is named '{window.name}'")
-    if HAS_KEYBOARD:
+    if PLATFORM == "xcb":
         # A window manager would give the new window the keyboard; the bare X server needs asking.
         subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus",
                         "--sync"], check=True)
+    elif PLATFORM == "wayland-seat":
+        # The compositor's window on the X server takes the keys under the pointer, and hands
+        # them to its active window, ours.
+        subprocess.run(["xdotool", "mousemove", "200", "200"], check=True)
     else:
         print(f"note    {PLATFORM}: no seat, so no keyboard: the keys' part of the test is X11's")
 
@@ -216,10 +222,18 @@ def run():
 
     if not HAS_KEYBOARD:
         return
-    # The keyboard: from the grid, Tab reaches the link.
-    x, y, width, height = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 40), "click", "1"], check=True)
-    wait_for(lambda: grid.getState().contains(pyatspi.STATE_FOCUSED), "the grid focused by a click")
+    # The keyboard: from the grid, Tab reaches the link. On X11 the grid is clicked; a Wayland
+    # client's extents are its window's own, so there the grid is reached by Tab as well.
+    if PLATFORM == "xcb":
+        x, y, width, height = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 40), "click", "1"], check=True)
+    else:
+        for _ in range(8):  # the whole keyboard order at most
+            if grid.getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            pump(0.3)
+    wait_for(lambda: grid.getState().contains(pyatspi.STATE_FOCUSED), "the grid focused")
     subprocess.run(["xdotool", "key", "Tab"], check=True)
     wait_for(lambda: link.getState().contains(pyatspi.STATE_FOCUSED), "the link focused after Tab")
     check(True, "Tab from the grid focuses the link")

@@ -23,12 +23,20 @@ struct Expected {
 
 bool isSpace(const QString& text, int at) { return text.at(at).isSpace(); }
 
-// The word around an offset, grown outward from it: none on a space or past the end.
+// Where a word starts: a non-space character after a space or at the start of the text.
+bool startsWord(const QString& text, int at) {
+    return at < text.size() && !isSpace(text, at) && (at == 0 || isSpace(text, at - 1));
+}
+
+// The word around an offset, as AT-SPI's word-start boundary has it: from the last word start
+// at or before the offset to the next word start or the end. Leading spaces are in no word.
 Expected wordAt(const QString& text, int offset) {
-    if (offset < 0 || offset >= text.size() || isSpace(text, offset)) return {};
-    int start = offset, end = offset + 1;
-    while (start > 0 && !isSpace(text, start - 1)) --start;
-    while (end < text.size() && !isSpace(text, end)) ++end;
+    if (offset < 0 || offset >= text.size()) return {};
+    int start = offset;
+    while (start >= 0 && !startsWord(text, start)) --start;
+    if (start < 0) return {};
+    int end = offset + 1;
+    while (end < text.size() && !startsWord(text, end)) ++end;
     return {text.mid(start, end - start), start, end};
 }
 

@@ -1,0 +1,242 @@
+"""Listens to the running Corvantis with Debian's screen reader, Orca, as a blind user would.
+
+Run by orca_session (which provides the display server, the session bus and the
+accessibility bus):
+    orca_session.py PLATFORM CORVANTIS LOAN_OUTCOME WORK
+
+Starts Orca with its debug log (every utterance is a "SPEECH OUTPUT" line), then the program,
+and types on the X server's keyboard with xdotool: Tab through every control, the periodicity
+list by each of its keys and open, Calculate, the grid, the totals again by Orca's "read status
+bar" command, the link, moving by word in a field, and a rejected amount. After each key it
+waits until Orca has finished speaking and compares what Orca said with what a user needs.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
+LOG = os.path.join(WORK, "orca.log")
+OPENED = os.path.join(WORK, "opened")
+HERE = os.path.dirname(os.path.abspath(__file__))
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:[\[{]|voice=|$)", re.M)
+
+failures = []
+log_position = 0
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def settle(quiet=1.2, limit=15.0):
+    """Waits until Orca's log has stopped growing: Orca has said all a key made it say."""
+    end = time.monotonic() + limit
+    size, since = -1, time.monotonic()
+    while time.monotonic() < end:
+        now = os.path.getsize(LOG) if os.path.exists(LOG) else 0
+        if now != size:
+            size, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.1)
+
+
+def spoken():
+    """What Orca said since the last call, leaving out its echo of the keys typed."""
+    global log_position
+    with open(LOG, encoding="utf-8", errors="replace") as log:
+        log.seek(log_position)
+        text = log.read()
+        log_position = log.tell()
+    return [u for u in UTTERANCE.findall(text) if not u.endswith(" ")]  # key echo ends in a space
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+    settle()
+    heard = spoken()
+    print(f"        {' '.join(keys)}: {heard}", flush=True)
+    return heard
+
+
+def hears(keys, expected, what):
+    heard = key(*keys.split())
+    check(heard == expected, f"{what}: {expected}" + ("" if heard == expected else f", heard {heard}"))
+    return heard
+
+
+def expected_outcome(amount, length, interest, periodicity):
+    out = subprocess.run([LOAN_OUTCOME, amount, length, interest, str(periodicity)],
+                         check=True, capture_output=True, text=True).stdout
+    lines = [line.split("\t") for line in out.splitlines()]
+    return lines[0], lines[1:]
+
+
+def find(root, role, name=None):
+    for child in root:
+        if child is None:
+            continue
+        if child.getRole() == role and (name is None or child.name == name):
+            return child
+        if child.getRole() != pyatspi.ROLE_TABLE:
+            found = find(child, role, name)
+            if found is not None:
+                return found
+    return None
+
+
+def corvantis_on_the_bus():
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Corvantis":
+                return app
+        time.sleep(0.2)
+    raise SystemExit("FAILED  Corvantis did not appear on the accessibility bus")
+
+
+def start_orca():
+    home = os.path.join(WORK, "home")
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    orca = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), LOG],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        if os.path.exists(LOG) and "Screen reader on" in open(LOG, errors="replace").read():
+            return orca
+        if orca.poll() is not None:
+            raise SystemExit("FAILED  Orca ended at start")
+        time.sleep(0.2)
+    raise SystemExit("FAILED  Orca did not start")
+
+
+def give_the_window_the_keyboard():
+    if PLATFORM == "xcb":
+        # No window manager: the test gives the X focus, as a window manager would.
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus",
+                        "--sync"], check=True)
+    else:
+        # The compositor's own window on the X server takes the keys under the pointer, and
+        # the compositor hands them to its active window, ours.
+        subprocess.run(["xdotool", "mousemove", "200", "200"], check=True)
+
+
+def main():
+    orca = start_orca()
+    settle()
+    spoken()
+    program = subprocess.Popen([CORVANTIS])
+    try:
+        app = corvantis_on_the_bus()
+        give_the_window_the_keyboard()
+        settle()
+        run(app)
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+        orca.terminate()
+        orca.wait(timeout=10)
+    if failures:
+        print(f"{len(failures)} checks failed")
+        return 1
+    print("every check passed")
+    return 0
+
+
+def run(app):
+    start = spoken()
+    print(f"        start: {start}")
+    check("150000 selected." in start and start.count("150000 selected.") == 1,
+          "the amount field at start: its whole value once")
+
+    # Tab: each field alone, its whole value once, nothing of the field left behind.
+    hears("Tab", ["Loan length: text.", "10 selected.", "years."], "Tab to the length")
+    hears("Tab", ["Annual interest: text.", "7 selected.", "%"], "Tab to the interest")
+    hears("Tab", ["Pay periodicity: combo box.", "Weekly."], "Tab to the periodicity list")
+
+    # The list: each key that chooses another item says that item, once.
+    combo = find(app, pyatspi.ROLE_COMBO_BOX)
+    for keys in ("Down", "Down", "Up", "End", "Home", "Page_Down", "Page_Up", "Down"):
+        heard = key(keys)
+        check(heard == [combo.name], f"{keys} in the list says the new item once: {combo.name}")
+    chosen = combo.name
+    check(key("alt+Down") == ["List with 7 items."], "Alt+Down opens the list")
+    heard = key("Down")
+    check(len(heard) == 1 and heard[0] != chosen + ".", f"Down in the open list says the item: {heard}")
+    hears("Escape", ["Pay periodicity: combo box.", chosen + "."], "Escape keeps the old item")
+    key("F4")
+    heard = key("Up")
+    new = heard[0].rstrip(".") if heard else ""
+    hears("Return", ["Pay periodicity: combo box.", new + "."], "Enter takes the new item, said once")
+    check(combo.name == "Weekly", "the list back on Weekly")
+    key("Down", "Down")  # Monthly
+    check(combo.name == "Monthly", "Monthly chosen")
+
+    # Calculate: the result heard at once, the focus left where it was.
+    summary, rows = expected_outcome("150000", "10", "7", 2)
+    interest, principal, periods, payment = summary
+    hears("Tab", ["Calculate push button."], "Tab to Calculate")
+    announcement = f"notification {payment}, {periods}, {interest}, {principal}."
+    hears("space", [announcement], "Calculate says the result")
+    hears("KP_Insert+KP_Enter KP_Insert+KP_Enter",
+          ["Corvantis - www.corvantis.example", "Totals statusbar.", f"{periods}.", f"{interest}.",
+           f"{payment}.", f"{principal}."], "Orca's read status bar reads the totals again")
+
+    # The grid: its name, its new size and where the focus stands in it.
+    hears("Tab", ["Close push button."], "Tab to Close")
+    first = [f"{cell}." for cell in rows[0]]
+    hears("Tab", ["Repayment schedule.", f"table with {len(rows)} rows 4 columns"] + first,
+          "Tab to the grid: name, size and the current row")
+    hears("Down", [f"{cell}." for cell in rows[1]], "Down reads the next row")
+    hears("Right", [f"Interest Paid column header {rows[1][1]}."], "Right reads the cell and header")
+
+    # The link.
+    hears("Tab", ["Loan Parameters panel.", "www.corvantis.example link."], "Tab to the link")
+    key("Return")
+    opened = open(OPENED).read().strip() if os.path.exists(OPENED) else ""
+    check(opened == "https://www.corvantis.example", f"Enter on the link opens the address: {opened}")
+
+    # Moving by word in a field: the word said, the program alive.
+    hears("Tab", ["Loan amount:  text.", "150000 selected.", "$"],
+          "Tab round to the amount")
+    subprocess.run(["xdotool", "type", "--delay", "60", "12 500"], check=True)
+    settle()
+    spoken()
+    key("Home")
+    hears("ctrl+Right", ["12"], "Ctrl+Right says the word it crosses")
+    hears("ctrl+Right", ["500"], "and the next")
+    hears("ctrl+Left", ["500"], "Ctrl+Left back over it")
+    hears("ctrl+Left", ["12"], "and to the first")
+    check(app.name == "Corvantis" and find(app, pyatspi.ROLE_TEXT, "Loan amount") is not None,
+          "the program still answers after moving by word")
+    hears("Tab", ["Loan length: text.", "10 selected.", "years."], "and still speaks")
+
+    # A rejected amount: the alert alone, no result.
+    hears("shift+Tab", ["Loan amount:  text.", "12 500 selected.", "$"], "back to the amount")
+    subprocess.run(["xdotool", "type", "--delay", "60", "abc"], check=True)
+    settle()
+    spoken()
+    key("Tab", "Tab", "Tab", "Tab")  # to Calculate
+    heard = key("space")
+    check(any("Loan amount is not valid." in u for u in heard) and
+          not any(u.startswith("notification") for u in heard),
+          f"a rejected amount is an alert, with no result: {heard}")
+    # Back in the window, Orca names it before the field.
+    heard = key("Return")
+    check(heard[-3:] == ["Loan amount:  text.", "abc selected.", "$"] and
+          heard.count("abc selected.") == 1,
+          f"the alert dismissed: the amount field, its whole value once: {heard}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

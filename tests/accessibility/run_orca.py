@@ -1,0 +1,24 @@
+"""run_orca.py LOG ORCA-ARGUMENTS...: Debian's Orca with its debug log written line by line.
+
+Orca opens its --debug-file with Python's default buffering, so utterances would reach the
+file in blocks, long after they were spoken. A test listens to that file, so it is opened
+line-buffered here; Orca itself runs unchanged.
+"""
+
+import builtins
+import runpy
+import sys
+
+LOG = sys.argv[1]
+_open = builtins.open
+
+
+def _line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == LOG and "w" in mode and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+
+
+builtins.open = _line_buffered_open
+sys.argv = ["orca", "--debug-file", LOG] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
