@@ -5,10 +5,10 @@
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2)
 # What the tests need besides: GoogleTest and Google Benchmark, the locales, the package tools,
 # clang for fuzzing, an X server and a Wayland compositor to run the window on, and the
-# accessibility bus with a client and a keyboard to drive it.
+# accessibility bus with a client, a screen reader (Orca) and a keyboard to drive them.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
-               clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon at-spi2-core
-               python3-pyatspi)
+               clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
+               python3-pyatspi orca)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -228,6 +228,8 @@ def run():
         x, y, width, height = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 40), "click", "1"], check=True)
     else:
+        # The compositor gives the window back the keyboard a moment after the alert closes.
+        wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the window active again")
         for _ in range(8):  # the whole keyboard order at most
             if grid.getState().contains(pyatspi.STATE_FOCUSED):
                 break
