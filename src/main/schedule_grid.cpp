@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 namespace {
@@ -78,7 +80,35 @@ void ScheduleGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        // From the keyboard the menu opens at the current cell, or at the grid's corner.
+        const QRect cell = visualRect(currentIndex());
+        const QPoint at = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
+        showContextMenu(viewport()->mapToGlobal(at));
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void ScheduleGrid::contextMenuEvent(QContextMenuEvent* event) {
+    showContextMenu(event->globalPos());
+    event->accept();
+}
+
+void ScheduleGrid::showContextMenu(const QPoint& globalPosition) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("GridMenu"));
+    QAction* copy = menu.addAction(QStringLiteral("Copy"), this, &ScheduleGrid::copySelection);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(selectionModel() != nullptr && selectionModel()->hasSelection());
+    QAction* selectEverything =
+        menu.addAction(QStringLiteral("Select All"), this, &ScheduleGrid::selectAll);
+    selectEverything->setShortcut(QKeySequence::SelectAll);
+    for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
+    menu.exec(globalPosition);
 }
 
 void ScheduleGrid::paintEvent(QPaintEvent* event) {

@@ -4,7 +4,8 @@
 
 // The schedule as a read-only grid: a header row, fixed row heights and column widths, a
 // contiguous selection that Ctrl+C copies as tab-separated lines. While it has the keyboard
-// focus, a rectangle in the highlight colour runs around its cells.
+// focus, a rectangle in the highlight colour runs around its cells. Its context menu (right
+// click, the Menu key or Shift+F10) offers Copy and Select All.
 class ScheduleGrid : public QTableView {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -25,4 +27,5 @@ protected:
 
 private:
     void announceCurrentCell();
+    void showContextMenu(const QPoint& globalPosition);
 };

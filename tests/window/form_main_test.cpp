@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,7 +10,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <clocale>
 #include <memory>
 
@@ -37,6 +40,30 @@ private:
     QStringList Labels() const {
         return {ui->LabelTotalInterest->text(), ui->LabelTotalPrincipal->text(),
                 ui->LabelTotalPeriod->text(), ui->LabelPayment->text()};
+    }
+
+    // Reads the open context menu (its items, and what assistive tools see of it), then works
+    // it with the keys.
+    static void onMenu(const QList<Qt::Key>& keys, QStringList& items, QString& role) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            QTimer::singleShot(5, [&, keys] { onMenu(keys, items, role); });
+            return;
+        }
+        items.clear();
+        for (const QAction* action : menu->actions()) {
+            items << action->text() + '\t' + action->shortcut().toString() + '\t' +
+                         (action->isEnabled() ? "enabled" : "disabled");
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QStringList children;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            if (accessible->child(i)->role() == QAccessible::MenuItem)
+                children << accessible->child(i)->text(QAccessible::Name);
+        }
+        role = (accessible->role() == QAccessible::PopupMenu ? "popup menu: " : "other: ") +
+               children.join(QStringLiteral(", "));
+        for (const Qt::Key key : keys) QTest::keyClick(menu, key);
     }
 
 private slots:
@@ -290,6 +317,61 @@ private slots:
             QItemSelection(model->index(1, 1), model->index(2, 2)), QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(ui->SGResult, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Copied(), QStringLiteral("$0.92\t$7.96\n$0.84\t$8.04\n"));
+    }
+
+    // The grid's context menu, opened by a right click, the Menu key or Shift+F10: Copy (with
+    // something selected) and Select All, their shortcuts beside them; each does what its
+    // shortcut does.
+    void theGridsContextMenuCopiesAndSelectsAll_data() {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<bool>("selected");
+        for (const char* opening : {"right click", "Menu key", "Shift+F10"}) {
+            QTest::addRow("%s, nothing selected", opening) << opening << false;
+            QTest::addRow("%s, a cell selected", opening) << opening << true;
+        }
+    }
+
+    void theGridsContextMenuCopiesAndSelectsAll() {
+        QFETCH(QString, opening);
+        QFETCH(bool, selected);
+        ui->calculate("100", "1", "12", 2);
+        ui->SGResult->setFocus();
+        ui->SGResult->clearSelection();
+        if (selected) ui->SGResult->setCurrentIndex(ui->SGResult->model()->index(1, 1));
+
+        QStringList items;
+        QString role;
+        const auto open = [&](const QList<Qt::Key>& keys) {
+            QTimer::singleShot(0, [&, keys] { onMenu(keys, items, role); });
+            if (opening == "right click") {
+                const QPoint at = ui->SGResult->visualRect(ui->SGResult->model()->index(2, 2)).center();
+                QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                                        ui->SGResult->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(ui->SGResult->viewport(), &click);
+            } else if (opening == "Menu key") {
+                QTest::keyClick(ui->SGResult, Qt::Key_Menu);
+            } else {
+                QTest::keyClick(ui->SGResult, Qt::Key_F10, Qt::ShiftModifier);
+            }
+        };
+        open({Qt::Key_Escape});  // read, then closed with nothing done
+        QCOMPARE(items, QStringList({QStringLiteral("Copy\tCtrl+C\t") +
+                                         (selected ? "enabled" : "disabled"),
+                                     QStringLiteral("Select All\tCtrl+A\tenabled")}));
+        QCOMPARE(role, QStringLiteral("popup menu: Copy, Select All"));
+        if (selected) {
+            open({Qt::Key_Down, Qt::Key_Return});  // Copy
+            QCOMPARE(Copied(), QStringLiteral("$0.92\n"));
+            open({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});  // Select All
+        } else {
+            open({Qt::Key_Down, Qt::Key_Return});  // Down passes over the disabled Copy
+        }
+        QCOMPARE(ui->SGResult->selectionModel()->selectedIndexes().size(), 12 * 4);
+        open({Qt::Key_Down, Qt::Key_Return});  // Copy, now that there is a selection
+        QCOMPARE(Copied().split('\n', Qt::SkipEmptyParts).size(), 13);
+        // The focus is back on the grid; offscreen does not give the window back its activation
+        // when a popup closes, and a Wayland client cannot take it.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) QTRY_VERIFY(ui->SGResult->hasFocus());
     }
 
     void closeEndsTheWindow() {
