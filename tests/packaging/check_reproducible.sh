@@ -4,8 +4,8 @@
 # Usage: check_reproducible.sh REPOSITORY
 set -euo pipefail
 repository=$(cd "$1" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvantis-reproducible.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvantis-reproducible.XXXXXX")  # kept with KEEP_BUILDS=1
+[ -n "${KEEP_BUILDS:-}" ] || trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 build() {
