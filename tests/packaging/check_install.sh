@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs into a throwaway prefix and validates the desktop entry and the AppStream metadata.
-# Usage: check_install.sh BUILD_DIR PREFIX APP_ID
+# Installs into a throwaway prefix and validates the desktop entry, the AppStream metadata, the
+# licence, the changelog and the manual page.
+# Usage: check_install.sh BUILD_DIR PREFIX APP_ID VERSION
 set -euo pipefail
-build=$1 prefix=$2 id=$3
+build=$1 prefix=$2 id=$3 version=$4
+source "$(dirname "$0")/check_documents.sh"
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -15,6 +17,9 @@ done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+grep -q "<project_license>MIT</project_license>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata does not declare the MIT licence"
+check_documents "$prefix" "$version"
 grep -qx "Exec=corvantis" "$prefix/share/applications/$id.desktop" || fail "Exec takes arguments"
 for size in 16 32 48; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" |

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks what it holds and what it depends on, and unpacks it into
-# a throwaway root (never onto this system).
+# Builds the Debian package, checks what it holds and what it depends on, unpacks it into a
+# throwaway root (never onto this system), and has Debian's lintian check it when installed.
 # Usage: check_package.sh BUILD_DIR OUT_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 out=$2 id=$3 version=$4
+source "$(dirname "$0")/check_documents.sh"
 rm -rf "$out"
 mkdir -p "$out"
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
@@ -34,4 +35,19 @@ root=$out/root
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/corvantis" ] || fail "the unpacked program is not executable"
 ldd "$root/usr/bin/corvantis" | grep -q "not found" && fail "the program misses libraries"
+check_documents "$root" "$version"
+dpkg-deb --field "$deb" Description | awk 'length > 80 { exit 1 }' ||
+    fail "a description line is longer than 80 columns"
+dpkg-deb --contents "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "a file is not root's"
+
+if command -v lintian >/dev/null; then
+    # No error and no warning, at lintian's default level.
+    status=0
+    report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+    report=$(grep -v "^running with root privileges" <<<"$report" || true)
+    [ "$status" -eq 0 ] && [ -z "$report" ] || fail "lintian ($status): $report"
+    echo "lintian: no error, no warning"
+else
+    echo "lintian is not installed: its check is skipped (scripts/test installs it)"
+fi
 echo "package valid: $(basename "$deb")"
