@@ -3,10 +3,12 @@
 
 # What building and running the program needs; qt6-wayland runs it natively on Wayland.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2)
-# What the tests need besides: GoogleTest and Google Benchmark, the locales, the package tools,
+# What the tests need besides: GoogleTest and Google Benchmark, the locales, the package tools
+# and Debian's package checker (lintian, man-db for the manual page),
 # clang for fuzzing, an X server and a Wayland compositor to run the window on, and the
 # accessibility bus with a client, a screen reader (Orca) and a keyboard to drive them.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
+               lintian man-db git
                clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca)
 
