@@ -29,7 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched == combo->view()->window()) {
             listClosing = true;
-            QMetaObject::invokeMethod(this, [this] { listClosing = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { listClosing = false; }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -124,17 +125,20 @@ QString ComboAccessible::text(int startOffset, int endOffset) const {
 
 QString ComboAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int* startOffset, int* endOffset) const {
-    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::Before, startOffset, endOffset);
+    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::Before, startOffset,
+                    endOffset);
 }
 
 QString ComboAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::After, startOffset, endOffset);
+    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::After, startOffset,
+                    endOffset);
 }
 
 QString ComboAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                       int* startOffset, int* endOffset) const {
-    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::At, startOffset, endOffset);
+    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::At, startOffset,
+                    endOffset);
 }
 
 int ComboAccessible::characterCount() const { return int(comboBox()->currentText().size()); }

@@ -70,7 +70,8 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const {
 
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-    return textUnit(readableText(), offset, boundaryType, UnitPlace::Before, startOffset, endOffset);
+    return textUnit(readableText(), offset, boundaryType, UnitPlace::Before, startOffset,
+                    endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,

@@ -232,8 +232,10 @@ private slots:
         const auto removed = EventRecorder::of(ui->ComboPeriod, QAccessible::TextRemoved);
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(removed.size(), 1);
-        QCOMPARE(std::pair(inserted[0].position, inserted[0].text), std::pair(0, QString("Monthly")));
-        QCOMPARE(std::pair(removed[0].position, removed[0].text), std::pair(7, QString("Weekly")));
+        QCOMPARE(inserted[0].position, 0);
+        QCOMPARE(inserted[0].text, QStringLiteral("Monthly"));
+        QCOMPARE(removed[0].position, 7);  // after the new text: the old one goes out last
+        QCOMPARE(removed[0].text, QStringLiteral("Weekly"));
     }
 
     // After a computed outcome a notification carries the result, seen by no one and heard at

@@ -85,9 +85,9 @@ QString ask(QAccessibleTextInterface* text, const char* place, int offset, Bound
     return text->textAfterOffset(offset, boundary, start, end);
 }
 
-const Boundary kBoundaries[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary,
-                                QAccessible::SentenceBoundary,  QAccessible::ParagraphBoundary,
-                                QAccessible::LineBoundary,      QAccessible::NoBoundary};
+const Boundary kBoundaries[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
 }  // namespace
 
@@ -128,8 +128,7 @@ private slots:
         const char* fields[] = {"EditAmount", "EditLength", "EditInterest"};
         const char* texts[] = {"", "7", "150000", " 12 500 ", "1e5 x"};
         for (const char* field : fields)
-            for (const char* text : texts)
-                QTest::addRow("%s \"%s\"", field, text) << field << text;
+            for (const char* text : texts) QTest::addRow("%s \"%s\"", field, text) << field << text;
     }
 
     void everyUnitAtEveryOffsetAnswersAsAtSpiMeansIt() {
