@@ -344,7 +344,8 @@ private slots:
         const auto open = [&](const QList<Qt::Key>& keys) {
             QTimer::singleShot(0, [&, keys] { onMenu(keys, items, role); });
             if (opening == "right click") {
-                const QPoint at = ui->SGResult->visualRect(ui->SGResult->model()->index(2, 2)).center();
+                const QModelIndex cell = ui->SGResult->model()->index(2, 2);
+                const QPoint at = ui->SGResult->visualRect(cell).center();
                 QContextMenuEvent click(QContextMenuEvent::Mouse, at,
                                         ui->SGResult->viewport()->mapToGlobal(at));
                 QApplication::sendEvent(ui->SGResult->viewport(), &click);
