@@ -62,6 +62,8 @@ ComboAccessible::ComboAccessible(QComboBox* combo)
 
 QComboBox* ComboAccessible::comboBox() const { return static_cast<QComboBox*>(widget()); }
 
+QString ComboAccessible::readableText() const { return comboBox()->currentText(); }
+
 void* ComboAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
@@ -117,34 +119,3 @@ void ComboAccessible::selection(int selectionIndex, int* startOffset, int* endOf
 int ComboAccessible::selectionCount() const { return 1; }
 
 int ComboAccessible::cursorPosition() const { return characterCount(); }
-
-QString ComboAccessible::text(int startOffset, int endOffset) const {
-    if (startOffset > endOffset) return {};
-    return comboBox()->currentText().mid(startOffset, endOffset - startOffset);
-}
-
-QString ComboAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                          int* startOffset, int* endOffset) const {
-    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::Before, startOffset,
-                    endOffset);
-}
-
-QString ComboAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
-    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::After, startOffset,
-                    endOffset);
-}
-
-QString ComboAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                      int* startOffset, int* endOffset) const {
-    return textUnit(comboBox()->currentText(), offset, boundaryType, UnitPlace::At, startOffset,
-                    endOffset);
-}
-
-int ComboAccessible::characterCount() const { return int(comboBox()->currentText().size()); }
-
-QString ComboAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}

@@ -2,13 +2,15 @@
 
 #include <QAccessibleWidget>
 
+#include "text_units.h"
+
 class QComboBox;
 
 // A drop-down list as assistive tools read it: a combo box named by its current item, its list
 // as its one child, open and press as its actions, and its current item as a read-only text,
 // which is where screen readers look for a combo box's value. Every change of item is sent as
 // a change of that text.
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ComboAccessible : public QAccessibleWidget, public SingleLineText {
 public:
     explicit ComboAccessible(QComboBox* combo);
 
@@ -29,18 +31,12 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override;
     void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int* startOffset, int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int* startOffset, int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    QString readableText() const override;
 
 private:
     QComboBox* comboBox() const;

@@ -63,29 +63,6 @@ void LineEditAccessible::setCursorPosition(int position) {
     lineEdit()->setCursorPosition(position);
 }
 
-QString LineEditAccessible::text(int startOffset, int endOffset) const {
-    if (startOffset > endOffset) return {};
-    return readableText().mid(startOffset, endOffset - startOffset);
-}
-
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const {
-    return textUnit(readableText(), offset, boundaryType, UnitPlace::Before, startOffset,
-                    endOffset);
-}
-
-QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
-    return textUnit(readableText(), offset, boundaryType, UnitPlace::After, startOffset, endOffset);
-}
-
-QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
-    return textUnit(readableText(), offset, boundaryType, UnitPlace::At, startOffset, endOffset);
-}
-
-int LineEditAccessible::characterCount() const { return int(readableText().size()); }
-
 // QLineEdit tells which caret position lies nearest a point, not where a character stands.
 // The caret moves from one position to the next halfway across a character, so the first x
 // that gives position offset + 1 lies half the character's width past its left edge.
@@ -115,14 +92,6 @@ int LineEditAccessible::offsetAtPoint(const QPoint& point) const {
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
     lineEdit()->setCursorPosition(endIndex);
     lineEdit()->setCursorPosition(startIndex);
-}
-
-// The field has no styled runs: one run without attributes covers the whole text, wherever
-// it is asked for.
-QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset) {

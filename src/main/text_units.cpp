@@ -65,10 +65,38 @@ TextUnit textUnit(const QString& text, int offset, QAccessible::TextBoundaryType
     return {text.mid(found->start, found->end - found->start), found->start, found->end};
 }
 
-QString textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                 UnitPlace place, int* startOffset, int* endOffset) {
-    TextUnit unit = textUnit(text, offset, boundary, place);
+QString SingleLineText::answer(int offset, QAccessible::TextBoundaryType boundaryType,
+                               UnitPlace place, int* startOffset, int* endOffset) const {
+    const TextUnit unit = textUnit(readableText(), offset, boundaryType, place);
     *startOffset = unit.start;
     *endOffset = unit.end;
     return unit.text;
+}
+
+QString SingleLineText::text(int startOffset, int endOffset) const {
+    if (startOffset > endOffset) return {};
+    return readableText().mid(startOffset, endOffset - startOffset);
+}
+
+QString SingleLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    return answer(offset, boundaryType, UnitPlace::Before, startOffset, endOffset);
+}
+
+QString SingleLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+    return answer(offset, boundaryType, UnitPlace::After, startOffset, endOffset);
+}
+
+QString SingleLineText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                     int* startOffset, int* endOffset) const {
+    return answer(offset, boundaryType, UnitPlace::At, startOffset, endOffset);
+}
+
+int SingleLineText::characterCount() const { return int(readableText().size()); }
+
+QString SingleLineText::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }

@@ -20,6 +20,26 @@ enum class UnitPlace { At, Before, After };
 TextUnit textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
                   UnitPlace place);
 
-// The same, as the text interface answers: the unit's text, its bounds through the pointers.
-QString textUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                 UnitPlace place, int* startOffset, int* endOffset);
+// The reading half of a one-line text's accessible interface, answered from its text alone:
+// the units above, and one attribute run without attributes over the whole text, wherever it
+// is asked for (a screen reader builds the spoken line from those runs).
+class SingleLineText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    // The text as a reader may hear it.
+    virtual QString readableText() const = 0;
+
+private:
+    QString answer(int offset, QAccessible::TextBoundaryType boundaryType, UnitPlace place,
+                   int* startOffset, int* endOffset) const;
+};
