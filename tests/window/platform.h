@@ -40,7 +40,7 @@ inline bool sendsAccessibilityEvents() {
         return false;
     }
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
-        qWarning("the accessibility bridge did not come on");
+        QTest::qFail("the accessibility bridge did not come on", __FILE__, __LINE__);
         return false;
     }
     return true;
