@@ -185,19 +185,20 @@ void TFormMain::ButtonCalculateClick() {
     try {
         showOutcome(loan::CalculateLoan(readRequest(), loan::RegionalCurrencySettings()));
     } catch (...) {
-        resultAnnouncement->withdraw();
-        showMessage(this, kProgramError);
+        showOutcome(loan::LoanFailed{kProgramError.toStdString()});
     }
 }
 
 void TFormMain::showOutcome(loan::LoanOutcome outcome) {
     if (auto* computed = std::get_if<loan::LoanComputed>(&outcome)) {
         showSchedule(std::move(*computed));
-    } else if (const auto* rejected = std::get_if<loan::LoanRejected>(&outcome)) {
-        resultAnnouncement->withdraw();
+        return;
+    }
+    // No result, so nothing of the last one is left for a screen reader to read.
+    resultAnnouncement->withdraw();
+    if (const auto* rejected = std::get_if<loan::LoanRejected>(&outcome)) {
         showRejection(*rejected);
     } else {
-        resultAnnouncement->withdraw();
         showMessage(this, QString::fromStdString(std::get<loan::LoanFailed>(outcome).message));
     }
 }

@@ -22,6 +22,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from session_checks import check, descendants, expected_outcome, find, finish
+from session_checks import give_the_window_the_keyboard
+
 PLATFORM, CORVANTIS, LOAN_OUTCOME, OPENED_FILE, QT_VERSION_TEXT = sys.argv[1:6]
 # xdotool types on the X server: for X11 clients, and for those of a compositor running on it
 HAS_KEYBOARD = PLATFORM in ("xcb", "wayland-seat")
@@ -30,15 +33,8 @@ TABLE_CHANGES = ("object:row-inserted", "object:row-deleted", "object:model-chan
 WEB_ADDRESS = "www.corvantis.example"
 TIMEOUT = 20.0
 
-failures = []
 events = []
 
-
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def pump(seconds=0.05):
@@ -64,20 +60,6 @@ def wait_for(condition, what):
     raise SystemExit(f"FAILED  {what}: not seen within {TIMEOUT:.0f} s")
 
 
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        if child.getRole() != pyatspi.ROLE_TABLE:  # a table's cells are read through Table
-            yield from descendants(child)
-
-
-def find(root, role, name=None):
-    for node in descendants(root):
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-    return None
 
 
 def labelled_by(node):
@@ -94,12 +76,6 @@ def press(node):
     check(len(names) >= 1, f"{node.getRoleName()} '{node.name}' has an action ({', '.join(names)})")
     action.doAction(0)
 
-
-def expected_outcome(amount, length, interest, periodicity):
-    out = subprocess.run([LOAN_OUTCOME, amount, length, interest, str(periodicity)],
-                         check=True, capture_output=True, text=True).stdout
-    lines = [line.split("\t") for line in out.splitlines()]
-    return lines[0], lines[1:]
 
 
 def on_event(event):
@@ -119,11 +95,7 @@ def main():
     finally:
         program.terminate()
         program.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} checks failed")
-        return 1
-    print("every check passed")
-    return 0
+    return finish()
 
 
 def run():
@@ -132,15 +104,7 @@ def run():
                    "Corvantis on the accessibility bus")
     window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME), "the main window")
     check(window.name == f"Corvantis - {WEB_ADDRESS}", f"the window is named '{window.name}'")
-    if PLATFORM == "xcb":
-        # A window manager would give the new window the keyboard; the bare X server needs asking.
-        subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus",
-                        "--sync"], check=True)
-    elif PLATFORM == "wayland-seat":
-        # The compositor's window on the X server takes the keys under the pointer, and hands
-        # them to its active window, ours.
-        subprocess.run(["xdotool", "mousemove", "200", "200"], check=True)
-    else:
+    if not give_the_window_the_keyboard(PLATFORM):
         print(f"note    {PLATFORM}: no seat, so no keyboard: the keys' part of the test is X11's")
 
     # The three fields, found by name, each labelled by its label and described by its unit.
@@ -175,7 +139,7 @@ def run():
     del events[:]
     press(calculate)
 
-    summary, rows = expected_outcome(*inputs, periodicity)
+    summary, rows = expected_outcome(LOAN_OUTCOME, *inputs, periodicity)
     wait_for(lambda: find(window, pyatspi.ROLE_LABEL, summary[2]), f"the label '{summary[2]}'")
     labels = [node.name for node in descendants(window) if node.getRole() == pyatspi.ROLE_LABEL]
     for text in summary:

@@ -19,21 +19,16 @@ import time
 
 import pyatspi
 
+from session_checks import check, expected_outcome, find, finish, give_the_window_the_keyboard
+
 PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
 LOG = os.path.join(WORK, "orca.log")
 OPENED = os.path.join(WORK, "opened")
 HERE = os.path.dirname(os.path.abspath(__file__))
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:[\[{]|voice=|$)", re.M)
 
-failures = []
 log_position = 0
 
-
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def settle(quiet=1.2, limit=15.0):
@@ -73,24 +68,6 @@ def hears(keys, expected, what):
     return heard
 
 
-def expected_outcome(amount, length, interest, periodicity):
-    out = subprocess.run([LOAN_OUTCOME, amount, length, interest, str(periodicity)],
-                         check=True, capture_output=True, text=True).stdout
-    lines = [line.split("\t") for line in out.splitlines()]
-    return lines[0], lines[1:]
-
-
-def find(root, role, name=None):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        if child.getRole() != pyatspi.ROLE_TABLE:
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
 
 
 def corvantis_on_the_bus():
@@ -120,16 +97,6 @@ def start_orca():
     raise SystemExit("FAILED  Orca did not start")
 
 
-def give_the_window_the_keyboard():
-    if PLATFORM == "xcb":
-        # No window manager: the test gives the X focus, as a window manager would.
-        subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis - ", "windowfocus",
-                        "--sync"], check=True)
-    else:
-        # The compositor's own window on the X server takes the keys under the pointer, and
-        # the compositor hands them to its active window, ours.
-        subprocess.run(["xdotool", "mousemove", "200", "200"], check=True)
-
 
 def main():
     orca = start_orca()
@@ -138,7 +105,7 @@ def main():
     program = subprocess.Popen([CORVANTIS])
     try:
         app = corvantis_on_the_bus()
-        give_the_window_the_keyboard()
+        give_the_window_the_keyboard(PLATFORM)
         settle()
         run(app)
     finally:
@@ -146,11 +113,7 @@ def main():
         program.wait(timeout=10)
         orca.terminate()
         orca.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} checks failed")
-        return 1
-    print("every check passed")
-    return 0
+    return finish()
 
 
 def run(app):
@@ -183,7 +146,7 @@ def run(app):
     check(combo.name == "Monthly", "Monthly chosen")
 
     # Calculate: the result heard at once, the focus left where it was.
-    summary, rows = expected_outcome("150000", "10", "7", 2)
+    summary, rows = expected_outcome(LOAN_OUTCOME, "150000", "10", "7", 2)
     interest, principal, periods, payment = summary
     hears("Tab", ["Calculate push button."], "Tab to Calculate")
     announcement = f"notification {payment}, {periods}, {interest}, {principal}."
