@@ -1,8 +1,9 @@
 #include "number_text.h"
 
+#include "decimal_to_extended.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cfenv>
 #include <string>
 
 namespace loan {
@@ -132,30 +133,13 @@ std::optional<CurrencyValue> ParseCurrency(std::string_view text,
     return static_cast<CurrencyValue>(*count);
 }
 
-std::optional<long double> ParseExtended(std::string_view text,
-                                         std::string_view decimalSeparator) {
+std::optional<Extended> ParseExtended(std::string_view text, std::string_view decimalSeparator) {
     const auto decimal = ScanDecimalText(text, decimalSeparator);
     if (!decimal) return std::nullopt;
-    if (decimal->significant.empty()) return decimal->negative ? -0.0L : 0.0L;
-    // Far outside the currency range either way; keeps the exponent text short.
-    constexpr std::int64_t kClamp = 100'000;
-    const std::int64_t exponent = std::clamp(decimal->pointExponent, -kClamp, kClamp);
-    std::string normal;
-    normal.reserve(decimal->significant.size() + 16);
-    normal.append(decimal->negative ? "-0." : "0.").append(decimal->significant);
-    normal.append("e").append(std::to_string(exponent));
-
-    // The conversion may round or underflow; that is its business, not the caller's.
-    std::fenv_t environment;
-    std::feholdexcept(&environment);
-    long double value = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    std::fesetenv(&environment);
-    if (error == std::errc::result_out_of_range) {
-        return decimal->pointExponent > 0 ? std::optional<long double>{} : 0.0L;
-    }
-    if (error != std::errc{} || end != normal.data() + normal.size()) return std::nullopt;
-    return value;
+    const auto value =
+        DecimalToExtended(decimal->negative, decimal->significant, decimal->pointExponent);
+    if (!value) return std::nullopt;
+    return FromSoft<Extended>(*value);
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
