@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cmath>
 #include <vector>
 
+#include "amortization.h"
+#include "extended_precision.h"
 #include "loan.h"
 
 namespace {
@@ -20,21 +21,41 @@ void BM_CalculateLoan_Largest(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateLoan_Largest);
 
+// The same schedule with each arithmetic back end, whichever the build uses.
+template <typename Real>
+void AmortizeLargest(benchmark::State& state) {
+    const loan::LoanTerms terms{loan::FromSoft<loan::Extended>(150000.0), 100, 52, 7};
+    for (auto _ : state) {
+        auto outcome = loan::AmortizeWith<Real>(terms, kUnitedStates);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetItemsProcessed(state.iterations() * 5200);
+}
+void BM_Amortize_Largest_Portable(benchmark::State& state) {
+    AmortizeLargest<loan::SoftExtended>(state);
+}
+BENCHMARK(BM_Amortize_Largest_Portable);
+#ifdef CORVANTIS_HAS_X87
+void BM_Amortize_Largest_X87(benchmark::State& state) { AmortizeLargest<long double>(state); }
+BENCHMARK(BM_Amortize_Largest_X87);
+#endif
+
 // The schedule's money values, replayed with the same arithmetic the calculation uses.
 std::vector<double> LargestScheduleValues() {
     const auto outcome = loan::CalculateLoan(kLargest, kUnitedStates);
     const auto& computed = std::get<loan::LoanComputed>(outcome);
     const int n = computed.n;
-    const double r = static_cast<double>(static_cast<long double>(0.07) / 52);
-    const long double factor = r / (1 - std::pow(1.0L + r, -n));
-    const double payment = static_cast<double>(150000.0L * factor);
+    using loan::Extended;
+    const double r = static_cast<double>(Extended{0.07} / Extended{52});
+    const Extended factor = Extended{r} / (Extended{1} - loan::Power(Extended{1} + Extended{r}, -n));
+    const double payment = static_cast<double>(Extended{150000.0} * factor);
     double balance = 150000;
     std::vector<double> values;
     values.reserve(3 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const double interest = static_cast<double>(static_cast<long double>(balance) * r);
-        const double principal = static_cast<double>(static_cast<long double>(payment) - interest);
-        balance = static_cast<double>(static_cast<long double>(balance) - principal);
+        const double interest = static_cast<double>(Extended{balance} * Extended{r});
+        const double principal = static_cast<double>(Extended{payment} - Extended{interest});
+        balance = static_cast<double>(Extended{balance} - Extended{principal});
         values.insert(values.end(), {interest, principal, balance});
     }
     return values;

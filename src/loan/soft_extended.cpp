@@ -11,22 +11,8 @@ thread_local unsigned faults = 0;
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-int LeadingZeros(UInt128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? std::countl_zero(high)
-                     : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 SoftExtended Largest(bool negative) {
     return SoftExtended::FromParts(negative, SoftExtended::kMaxExponent, ~std::uint64_t{0});
-}
-
-// |a| < |b|; the parts compare as a pair because a subnormal value has the smallest exponent
-// and no top bit.
-bool SmallerMagnitude(const SoftExtended& a, const SoftExtended& b) {
-    if (a.IsZero() || b.IsZero()) return !b.IsZero() && a.IsZero();
-    if (a.exponent() != b.exponent()) return a.exponent() < b.exponent();
-    return a.significand() < b.significand();
 }
 
 // The significand with its top bit set, and the exponent that keeps the value.
@@ -45,78 +31,30 @@ void ClearSoftFaults() { faults = 0; }
 unsigned SoftFaults() { return faults; }
 void RaiseSoftFault(unsigned raised) { faults |= raised; }
 
-SoftExtended SoftExtended::FromParts(bool negative, int exponent, std::uint64_t significand) {
-    SoftExtended value;
-    value.negative_ = negative;
-    value.exponent_ = significand == 0 ? 0 : exponent;
-    value.significand_ = significand;
-    return value;
-}
-
-SoftExtended SoftExtended::Round(bool negative, std::int64_t exponent, UInt128 wide, bool sticky) {
-    if (wide == 0) return FromParts(negative, 0, 0);  // what sticky holds is below every subnormal
-    const int shift = LeadingZeros(wide);
-    wide <<= shift;
-    exponent -= shift;
-    if (exponent < kMinExponent) {
-        // Gradual underflow: fewer bits are kept, at the position of the smallest exponent.
-        const std::int64_t down = kMinExponent - exponent;
-        if (down >= 128) {
-            sticky = true;
-            wide = 0;
-        } else {
-            sticky |= (wide & ((UInt128{1} << down) - 1)) != 0;
-            wide >>= down;
-        }
-        exponent = kMinExponent;
-    }
-    auto significand = static_cast<std::uint64_t>(wide >> 64);
-    const auto rest = static_cast<std::uint64_t>(wide);
-    const bool aboveHalf = (rest & ~kTopBit) != 0 || sticky;
-    if ((rest & kTopBit) != 0 && (aboveHalf || (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = kTopBit;
-            ++exponent;
-        }
-    }
+SoftExtended SoftExtended::RoundOutsideRange(bool negative, std::int64_t exponent, UInt128 wide,
+                                             bool sticky) {
     if (exponent > kMaxExponent) {
         RaiseSoftFault(kSoftOverflow);
         return Largest(negative);
     }
-    return FromParts(negative, static_cast<int>(exponent), significand);
-}
-
-SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    negative_ = (bits >> 63) != 0;
-    const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7ff) {
-        RaiseSoftFault(kSoftInvalid);
-        negative_ = false;
-        return;
+    // Gradual underflow: fewer bits are kept, at the position of the smallest exponent.
+    const std::int64_t down = kMinExponent - exponent;
+    if (down >= 128) {
+        sticky = true;
+        wide = 0;
+    } else {
+        sticky |= (wide & ((UInt128{1} << down) - 1)) != 0;
+        wide >>= down;
     }
-    if (biased != 0) {
-        exponent_ = biased - 1023;
-        significand_ = kTopBit | (fraction << 11);
-    } else if (fraction != 0) {
-        const int shift = std::countl_zero(fraction);
-        exponent_ = -1022 - (shift - 11);
-        significand_ = fraction << shift;
-    }
+    auto significand = static_cast<std::uint64_t>(wide >> 64);
+    const auto rest = static_cast<std::uint64_t>(wide);
+    const bool aboveHalf = (rest & ~kTopBit) != 0 || sticky;
+    // A carry out of a subnormal makes the smallest normal value, which has the same exponent.
+    if ((rest & kTopBit) != 0 && (aboveHalf || (significand & 1) != 0)) ++significand;
+    return FromParts(negative, kMinExponent, significand);
 }
 
-SoftExtended::SoftExtended(std::int32_t value) {
-    if (value == 0) return;
-    negative_ = value < 0;
-    const std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(value)
-                                              : static_cast<std::uint64_t>(value);
-    const int shift = std::countl_zero(magnitude);
-    exponent_ = 63 - shift;
-    significand_ = magnitude << shift;
-}
-
-SoftExtended::operator double() const {
+double SoftExtended::DoubleOutsideRange() const {
     const std::uint64_t sign = negative_ ? kTopBit : 0;
     if (significand_ == 0) return std::bit_cast<double>(sign);
     const auto [significand, exponent] = Normalize(*this);
@@ -128,7 +66,7 @@ SoftExtended::operator double() const {
     const UInt128 rest = wide & ((UInt128{1} << (drop + 1)) - 1);
     const UInt128 half = UInt128{1} << drop;
     if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-    if (drop > 11) return std::bit_cast<double>(sign | kept);  // a carry here gives the smallest normal
+    if (drop > 11) return std::bit_cast<double>(sign | kept);  // a carry gives the smallest normal
     int biased = exponent + 1023;
     if (kept == std::uint64_t{1} << 53) {
         kept >>= 1;
@@ -142,45 +80,20 @@ SoftExtended::operator double() const {
                                  (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 
-SoftExtended SoftExtended::operator-() const {
-    SoftExtended negated = *this;
-    negated.negative_ = !negative_;
-    return negated;
+SoftExtended::SoftExtended(std::int32_t value) {
+    if (value == 0) return;
+    negative_ = value < 0;
+    const std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    exponent_ = 63 - shift;
+    significand_ = magnitude << shift;
 }
 
-SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
-    if (a.IsZero() && b.IsZero()) return SoftExtended::FromParts(a.negative_ && b.negative_, 0, 0);
-    if (b.IsZero()) return a;
-    if (a.IsZero()) return b;
-    const bool swap = SmallerMagnitude(a, b);
-    const SoftExtended& large = swap ? b : a;
-    const SoftExtended& small = swap ? a : b;
-    // Both at bit 126 and below; what the smaller loses to the right is jammed into bit 0,
-    // which keeps every rounding boundary on the side it was.
-    const UInt128 x = UInt128{large.significand_} << 63;
-    UInt128 y = UInt128{small.significand_} << 63;
-    const int distance = large.exponent_ - small.exponent_;
-    if (distance >= 127) {
-        y = 1;
-    } else if (distance > 0) {
-        const bool lost = (y & ((UInt128{1} << distance) - 1)) != 0;
-        y = (y >> distance) | (lost ? 1 : 0);
-    }
-    if (large.negative_ == small.negative_) {
-        return SoftExtended::Round(large.negative_, large.exponent_ + 1, x + y, false);
-    }
-    if (x == y) return SoftExtended{};  // an exact zero is positive when rounding to nearest
-    return SoftExtended::Round(large.negative_, large.exponent_ + 1, x - y, false);
-}
 
-SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return a + -b; }
 
-SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
-    const bool negative = a.negative_ != b.negative_;
-    if (a.IsZero() || b.IsZero()) return SoftExtended::FromParts(negative, 0, 0);
-    const UInt128 product = UInt128{a.significand_} * b.significand_;
-    return SoftExtended::Round(negative, std::int64_t{a.exponent_} + b.exponent_ + 1, product, false);
-}
+
+
 
 SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     const bool negative = a.negative_ != b.negative_;
@@ -217,7 +130,7 @@ std::weak_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) {
     if (aBelowZero != bBelowZero) {
         return aBelowZero ? std::weak_ordering::less : std::weak_ordering::greater;
     }
-    const bool smaller = SmallerMagnitude(a, b);
+    const bool smaller = a.IsZero() || (!b.IsZero() && SoftExtended::SmallerMagnitude(a, b));
     return smaller != aBelowZero ? std::weak_ordering::less : std::weak_ordering::greater;
 }
 

@@ -200,7 +200,7 @@ namespace {
 
 TEST(Amortize, ADivisionByZeroIsAProgramErrorNotAnInfinity) {
     // No validated input divides by zero; terms of zero years would.
-    const auto outcome = loan::Amortize({100.0L, 0, 12, 7}, UsSettings());
+    const auto outcome = loan::Amortize({100.0, 0, 12, 7}, UsSettings());
     const auto* failed = std::get_if<loan::LoanFailed>(&outcome);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->message, "Program Error");
@@ -208,6 +208,7 @@ TEST(Amortize, ADivisionByZeroIsAProgramErrorNotAnInfinity) {
 
 TEST(Amortize, FaultsRaisedBeforeTheCalculationDoNotCount) {
     std::feraiseexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    loan::RaiseSoftFault(loan::kSoftDivisionByZero | loan::kSoftInvalid | loan::kSoftOverflow);
     EXPECT_TRUE(std::holds_alternative<loan::LoanComputed>(
         loan::CalculateLoan({"100", "1", "12", 2}, UsSettings())));
 }

@@ -62,13 +62,21 @@ TEST(CurrencyConversion, ReadsTheRegionalDecimalSeparatorOnly) {
     EXPECT_EQ(ParseCurrency("12\xd9", "\u066b"), std::nullopt);  // half of it
 }
 
+// (−1)^negative × significand × 2^(exponent − 63) in the build's extended type.
+loan::Extended Parts(bool negative, int exponent, std::uint64_t significand) {
+    return loan::FromSoft<loan::Extended>(
+        loan::SoftExtended::FromParts(negative, exponent, significand));
+}
+
 TEST(FloatingConversion, KeepsEveryDecimalAtExtendedPrecision) {
-    EXPECT_EQ(ParseExtended("0.1", "."), 0.1L);
-    EXPECT_NE(ParseExtended("0.1", "."), static_cast<long double>(0.1));
-    EXPECT_EQ(ParseExtended("1.00005", "."), 1.00005L);  // not rounded to four decimals
-    EXPECT_EQ(ParseExtended("  -2,5e2 ", ","), -250.0L);
-    EXPECT_EQ(ParseExtended(".", "."), 0.0L);
-    EXPECT_EQ(ParseExtended("0.000000000000000000000000000000000000000123e40", "."), 1.23L);
+    EXPECT_EQ(ParseExtended("0.1", "."), Parts(false, -4, 0xcccccccccccccccd));
+    EXPECT_NE(ParseExtended("0.1", "."), loan::Extended{0.1});
+    // not rounded to four decimals
+    EXPECT_EQ(ParseExtended("1.00005", "."), Parts(false, 0, 0x8001a36e2eb1c433));
+    EXPECT_EQ(ParseExtended("  -2,5e2 ", ","), loan::Extended{-250.0});
+    EXPECT_EQ(ParseExtended(".", "."), loan::Extended{0.0});
+    EXPECT_EQ(ParseExtended("0.000000000000000000000000000000000000000123e40", "."),
+              Parts(false, 0, 0x9d70a3d70a3d70a4));
     EXPECT_EQ(ParseExtended("1,5", "."), std::nullopt);
 }
 
