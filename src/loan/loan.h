@@ -24,10 +24,12 @@ enum class InputField { Amount, Length, Interest };
 
 struct ScheduleRow {
     std::string period, interestPaid, principalPaid, remainingBalance;
+    bool operator==(const ScheduleRow&) const = default;
 };
 
 struct LoanSummary {
     std::string totalInterest, totalPrincipal, totalPeriods, payment;
+    bool operator==(const LoanSummary&) const = default;
 };
 
 struct LoanRejected {
