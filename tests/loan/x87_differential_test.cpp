@@ -72,9 +72,9 @@ public:
     }
 
     SoftExtended Near(const SoftExtended& value) {
-        const std::uint64_t nudge = random_() & 0xffff;
-        return SoftExtended::FromParts((random_() & 1) != 0, value.exponent() - static_cast<int>(random_() % 3),
-                                       value.significand() ^ nudge | (std::uint64_t{1} << 63));
+        const std::uint64_t nudged = (value.significand() ^ (random_() & 0xffff)) | (std::uint64_t{1} << 63);
+        const int exponent = value.exponent() - static_cast<int>(random_() % 3);
+        return SoftExtended::FromParts((random_() & 1) != 0, exponent, nudged);
     }
 
 private:
