@@ -62,10 +62,12 @@ CurrencySettings RegionalCurrencySettings() {
         const int row = Row(conv->p_cs_precedes, conv->p_sep_by_space);
         settings.positivePattern = kPositive[row % 2][row / 2];
     }
+    // char is signed on some machines and unsigned on others.
+    const int signPosition = static_cast<int>(conv->n_sign_posn);
     if (Defined(conv->n_cs_precedes) && Defined(conv->n_sep_by_space) &&
-        Defined(conv->n_sign_posn) && conv->n_sign_posn >= 0 && conv->n_sign_posn <= 4) {
+        Defined(conv->n_sign_posn) && signPosition >= 0 && signPosition <= 4) {
         settings.negativePattern =
-            kNegative[Row(conv->n_cs_precedes, conv->n_sep_by_space)][static_cast<int>(conv->n_sign_posn)];
+            kNegative[Row(conv->n_cs_precedes, conv->n_sep_by_space)][signPosition];
     }
     return settings;
 }

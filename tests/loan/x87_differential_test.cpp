@@ -16,11 +16,11 @@
 
 namespace {
 
+#ifdef CORVANTIS_HAS_X87
+
 std::mt19937_64 RandomForThisTest() {
     return std::mt19937_64(SeedFrom(testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
-
-#ifdef CORVANTIS_HAS_X87
 
 using loan::SoftExtended;
 
