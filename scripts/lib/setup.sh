@@ -11,6 +11,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils
                lintian man-db git
                clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca)
+# What the library's tests for 64-bit ARM need: the cross compiler, GoogleTest's sources, the
+# emulator, and ARM's C library where it looks for its character-set modules (multiarch).
+CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -28,6 +31,14 @@ ensure_packages() {
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
             "${missing[@]}"
+    fi
+}
+
+# ensure_architecture arm64: lets dpkg install packages built for that machine as well.
+ensure_architecture() {
+    if ! dpkg --print-foreign-architectures | grep -qx "$1"; then
+        echo "Adding the $1 architecture"
+        as_root dpkg --add-architecture "$1"
     fi
 }
 
