@@ -137,7 +137,7 @@ inline SoftExtended::SoftExtended(double value) {
     }
 }
 
-inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     if (a.IsZero() || b.IsZero()) {
         if (!b.IsZero()) return b;
         if (!a.IsZero()) return a;
