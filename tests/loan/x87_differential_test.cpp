@@ -162,7 +162,7 @@ TEST(AgainstX87, WholeSchedules) {
     auto random = RandomForThisTest();
     std::uniform_int_distribution<long long> cents(0, 99'999'999'999);
     std::uniform_int_distribution<int> years(1, 100), percent(0, 100), periodicity(0, 6);
-    for (int i = 0; i < 2'000; ++i) {
+    for (int i = 0; i < 3'000; ++i) {
         const std::string amount = std::to_string(cents(random)) + "e-2";
         const auto parsed = loan::ParseExtended(amount, ".");
         ASSERT_TRUE(parsed.has_value());
