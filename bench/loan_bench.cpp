@@ -47,7 +47,8 @@ std::vector<double> LargestScheduleValues() {
     const int n = computed.n;
     using loan::Extended;
     const double r = static_cast<double>(Extended{0.07} / Extended{52});
-    const Extended factor = Extended{r} / (Extended{1} - loan::Power(Extended{1} + Extended{r}, -n));
+    const Extended factor =
+        Extended{r} / (Extended{1} - loan::Power(Extended{1} + Extended{r}, -n));
     const double payment = static_cast<double>(Extended{150000.0} * factor);
     double balance = 150000;
     std::vector<double> values;

@@ -109,8 +109,7 @@ BigNatural operator*(const BigNatural& a, const BigNatural& b) {
     for (std::size_t i = 0; i < a.words_.size(); ++i) {
         UInt128 carry = 0;
         for (std::size_t j = 0; j < b.words_.size(); ++j) {
-            const UInt128 sum =
-                UInt128{a.words_[i]} * b.words_[j] + product.words_[i + j] + carry;
+            const UInt128 sum = UInt128{a.words_[i]} * b.words_[j] + product.words_[i + j] + carry;
             product.words_[i + j] = static_cast<std::uint64_t>(sum);
             carry = sum >> 64;
         }

@@ -11,7 +11,7 @@ namespace loan {
 // An unbounded natural number, for the few exact comparisons and divisions that decide how a
 // power or a long decimal text rounds. Small and plain: schoolbook arithmetic on 64-bit words.
 class BigNatural {
-public:
+  public:
     BigNatural() = default;
     explicit BigNatural(UInt128 value);
 
@@ -32,7 +32,7 @@ public:
     friend std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b);
     friend bool operator==(const BigNatural& a, const BigNatural& b) = default;
 
-private:
+  private:
     void Trim();
     std::vector<std::uint64_t> words_;  // least significant first, no zero at the top
 };

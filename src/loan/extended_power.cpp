@@ -23,8 +23,8 @@ Wide Multiply(const Wide& a, const Wide& b) {
     const UInt128 low = UInt128{aLow} * bLow;
     const UInt128 cross1 = UInt128{aHigh} * bLow;
     const UInt128 cross2 = UInt128{aLow} * bHigh;
-    const UInt128 middle = (low >> 64) + static_cast<std::uint64_t>(cross1) +
-                           static_cast<std::uint64_t>(cross2);
+    const UInt128 middle =
+        (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
     UInt128 high = UInt128{aHigh} * bHigh + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
     std::int64_t exponent = a.exponent + b.exponent + 128;
     if ((high >> 127) == 0) {
@@ -62,8 +62,8 @@ SoftExtended Power(const Base& base, int exponent, Decision decision) {
         return SoftExtended::Round(negative, base.e * exponent, UInt128{1} << 127, false);
     }
     const bool reciprocal = exponent < 0;
-    const std::uint32_t count =
-        reciprocal ? 0u - static_cast<std::uint32_t>(exponent) : static_cast<std::uint32_t>(exponent);
+    const std::uint32_t count = reciprocal ? 0u - static_cast<std::uint32_t>(exponent)
+                                           : static_cast<std::uint32_t>(exponent);
     const bool negative = base.negative && (count & 1) != 0;
 
     const Wide start = reciprocal ? Wide{Reciprocal(base.m), -128 - base.e}
@@ -76,12 +76,13 @@ SoftExtended Power(const Base& base, int exponent, Decision decision) {
 
     // Where the result rounds: 64 bits below its top, fewer for a subnormal.
     const std::int64_t top = power.exponent + 127;
-    const std::int64_t kept = 64 - (top < SoftExtended::kMinExponent ? SoftExtended::kMinExponent - top : 0);
+    const std::int64_t kept =
+        64 - (top < SoftExtended::kMinExponent ? SoftExtended::kMinExponent - top : 0);
     if (kept < 0) return SoftExtended::FromParts(negative, 0, 0);  // below half the smallest value
     const std::int64_t dropped = 128 - kept;
     std::uint64_t q = dropped >= 128 ? 0 : static_cast<std::uint64_t>(power.significand >> dropped);
-    const UInt128 rest = dropped >= 128 ? power.significand
-                                        : power.significand & ((UInt128{1} << dropped) - 1);
+    const UInt128 rest =
+        dropped >= 128 ? power.significand : power.significand & ((UInt128{1} << dropped) - 1);
     const UInt128 half = UInt128{1} << (dropped - 1);
     const UInt128 distance = rest > half ? rest - half : half - rest;
 
@@ -94,9 +95,9 @@ SoftExtended Power(const Base& base, int exponent, Decision decision) {
         const std::int64_t scale = std::int64_t{count} * (base.e - 63 + zeros);
         BigNatural midpoint(UInt128{q} * 2 + 1);
         const std::int64_t midpointScale = top - kept;
-        std::strong_ordering order = reciprocal
-            ? CompareScaled(BigNatural(1), 0, midpoint * odd, midpointScale + scale)
-            : CompareScaled(odd, scale, midpoint, midpointScale);
+        std::strong_ordering order =
+            reciprocal ? CompareScaled(BigNatural(1), 0, midpoint * odd, midpointScale + scale)
+                       : CompareScaled(odd, scale, midpoint, midpointScale);
         up = order == std::strong_ordering::greater ||
              (order == std::strong_ordering::equal && (q & 1) != 0);
     }

@@ -16,7 +16,8 @@ SoftExtended ToSoft(long double value) {
     const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     // Round only places a subnormal's bits; nothing is lost.
-    return SoftExtended::Round(std::signbit(value), exponent - 1, UInt128{significand} << 64, false);
+    return SoftExtended::Round(std::signbit(value), exponent - 1, UInt128{significand} << 64,
+                               false);
 }
 
 template <>

@@ -1,10 +1,10 @@
 #include "number_text.h"
 
-#include "decimal_to_extended.h"
-
 #include <algorithm>
 #include <charconv>
 #include <string>
+
+#include "decimal_to_extended.h"
 
 namespace loan {
 namespace {

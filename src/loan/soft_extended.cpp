@@ -61,7 +61,7 @@ double SoftExtended::DoubleOutsideRange() const {
     // Bits dropped from the 64: eleven for a normal double, more below its smallest exponent.
     const int drop = 11 + (exponent < -1022 ? -1022 - exponent : 0);
     if (drop > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal
-    const UInt128 wide = UInt128{significand} << 1;      // room to drop all 64 bits
+    const UInt128 wide = UInt128{significand} << 1;     // room to drop all 64 bits
     auto kept = static_cast<std::uint64_t>(wide >> (drop + 1));
     const UInt128 rest = wide & ((UInt128{1} << (drop + 1)) - 1);
     const UInt128 half = UInt128{1} << drop;
@@ -74,7 +74,8 @@ double SoftExtended::DoubleOutsideRange() const {
     }
     if (biased >= 0x7ff) {
         RaiseSoftFault(kSoftOverflow);
-        return negative_ ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+        return negative_ ? std::numeric_limits<double>::lowest()
+                         : std::numeric_limits<double>::max();
     }
     return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
                                  (kept & ((std::uint64_t{1} << 52) - 1)));
@@ -83,17 +84,12 @@ double SoftExtended::DoubleOutsideRange() const {
 SoftExtended::SoftExtended(std::int32_t value) {
     if (value == 0) return;
     negative_ = value < 0;
-    const std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(value)
-                                              : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const int shift = std::countl_zero(magnitude);
     exponent_ = 63 - shift;
     significand_ = magnitude << shift;
 }
-
-
-
-
-
 
 SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     const bool negative = a.negative_ != b.negative_;

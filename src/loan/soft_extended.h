@@ -27,7 +27,7 @@ void RaiseSoftFault(unsigned faults);
 // finite stand-in (the largest value for an overflow, zero for an invalid operation).
 // The schedule's operations are defined here, inline, for they run thousands of times a call.
 class SoftExtended {
-public:
+  public:
     static constexpr int kDigits = 64;
     static constexpr int kMinExponent = -16382;  // of the smallest normal value, 2^kMinExponent
     static constexpr int kMaxExponent = 16383;
@@ -66,7 +66,7 @@ public:
     friend bool operator==(const SoftExtended& a, const SoftExtended& b);
     friend std::weak_ordering operator<=>(const SoftExtended& a, const SoftExtended& b);
 
-private:
+  private:
     static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
     // Round's rare cases: an exponent outside the normal range.
@@ -182,7 +182,8 @@ inline SoftExtended::operator double() const {
     if (exponent < -1022 || exponent > 1023) return DoubleOutsideRange();
     std::uint64_t kept = significand >> 11;
     const std::uint64_t rest = significand & 0x7ff;
-    kept += static_cast<std::uint64_t>(rest > 0x400) | (static_cast<std::uint64_t>(rest == 0x400) & kept);
+    kept += static_cast<std::uint64_t>(rest > 0x400) |
+            (static_cast<std::uint64_t>(rest == 0x400) & kept);
     // A carry out of 53 bits lands in the exponent field, which is then one higher, as it must.
     const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + kept;
     if (bits >= std::uint64_t{0x7ff} << 52) return DoubleOutsideRange();

@@ -1,8 +1,9 @@
+#include "extended_power.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "extended_power.h"
 #include "extended_support.h"
 
 namespace {
@@ -36,17 +37,17 @@ TEST_P(Power, IsCorrectlyRoundedByBothDecisions) {
 // rounded to 64 bits from 1 + the double r, as the calculation forms it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Power,
-    testing::Values(PowerCase{Parts(0, 0x802c1c5b5f4f8e94), -520, Parts(-2, 0xfe5f13483e9f9960)},
-                    PowerCase{Parts(0, 0x802c1c5b5f4f8e94), -5200, Parts(-11, 0xf02c1b92132fe2e3)},
-                    PowerCase{Parts(0, 0x8aaaaaaaaaaaaa80), -1200, Parts(-139, 0xac20cd43d1ab1346)},
-                    PowerCase{Parts(0, 0x80064d319fe6cb3a), -5200, Parts(-2, 0xbc5f548503d3b4ff)},
-                    PowerCase{Parts(1, kTop), -100, Parts(-100, kTop)},
-                    PowerCase{Parts(0, 0xc000000000000000), -7, Parts(-5, 0xefbab407f5b2fa44)},
-                    PowerCase{Parts(0, 0xc000000000000000), 37, Parts(21, 0xc7f75a7456aa8e60)},
-                    PowerCase{Parts(0, 0xc000000000000000, true), 3, Parts(1, 0xd800000000000000, true)},
-                    PowerCase{Parts(-1, 0xc000000000000000), -100, Parts(41, 0xb57d8ef977fc4961)},
-                    PowerCase{Parts(-1, 0xc000000000000000, true), -101,
-                              Parts(41, 0xf1fcbea1f55061d7, true)}));
+    testing::Values(
+        PowerCase{Parts(0, 0x802c1c5b5f4f8e94), -520, Parts(-2, 0xfe5f13483e9f9960)},
+        PowerCase{Parts(0, 0x802c1c5b5f4f8e94), -5200, Parts(-11, 0xf02c1b92132fe2e3)},
+        PowerCase{Parts(0, 0x8aaaaaaaaaaaaa80), -1200, Parts(-139, 0xac20cd43d1ab1346)},
+        PowerCase{Parts(0, 0x80064d319fe6cb3a), -5200, Parts(-2, 0xbc5f548503d3b4ff)},
+        PowerCase{Parts(1, kTop), -100, Parts(-100, kTop)},
+        PowerCase{Parts(0, 0xc000000000000000), -7, Parts(-5, 0xefbab407f5b2fa44)},
+        PowerCase{Parts(0, 0xc000000000000000), 37, Parts(21, 0xc7f75a7456aa8e60)},
+        PowerCase{Parts(0, 0xc000000000000000, true), 3, Parts(1, 0xd800000000000000, true)},
+        PowerCase{Parts(-1, 0xc000000000000000), -100, Parts(41, 0xb57d8ef977fc4961)},
+        PowerCase{Parts(-1, 0xc000000000000000, true), -101, Parts(41, 0xf1fcbea1f55061d7, true)}));
 
 TEST(PowerLimits, OneIsExactAndFaultsAreFlagged) {
     loan::ClearSoftFaults();
@@ -59,12 +60,15 @@ TEST(PowerLimits, OneIsExactAndFaultsAreFlagged) {
     EXPECT_EQ(IntegralPower(Parts(-16000, kTop), 2), SoftExtended{});
     EXPECT_EQ(loan::SoftFaults(), 0u);
 
-    EXPECT_EQ((IntegralPower(SoftExtended{}, -1), loan::SoftFaults()), unsigned{loan::kSoftDivisionByZero});
+    EXPECT_EQ((IntegralPower(SoftExtended{}, -1), loan::SoftFaults()),
+              unsigned{loan::kSoftDivisionByZero});
     loan::ClearSoftFaults();
-    EXPECT_EQ((IntegralPower(Parts(16000, kTop), 2), loan::SoftFaults()), unsigned{loan::kSoftOverflow});
+    EXPECT_EQ((IntegralPower(Parts(16000, kTop), 2), loan::SoftFaults()),
+              unsigned{loan::kSoftOverflow});
     loan::ClearSoftFaults();
-    EXPECT_EQ((IntegralPower(Parts(0, kTop + 1), -(loan::kMaxPowerExponent + 1)), loan::SoftFaults()),
-              unsigned{loan::kSoftInvalid});
+    EXPECT_EQ(
+        (IntegralPower(Parts(0, kTop + 1), -(loan::kMaxPowerExponent + 1)), loan::SoftFaults()),
+        unsigned{loan::kSoftInvalid});
     loan::ClearSoftFaults();
 }
 

@@ -1,10 +1,11 @@
+#include "soft_extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "extended_support.h"
-#include "soft_extended.h"
 
 namespace {
 
@@ -36,10 +37,18 @@ TEST_P(Operations, RoundToNearestTiesToEvenAndFlagOnlyTheThreeFaults) {
     loan::ClearSoftFaults();
     SoftExtended result;
     switch (c.operation) {
-        case '+': result = c.a + c.b; break;
-        case '-': result = c.a - c.b; break;
-        case '*': result = c.a * c.b; break;
-        default: result = c.a / c.b; break;
+        case '+':
+            result = c.a + c.b;
+            break;
+        case '-':
+            result = c.a - c.b;
+            break;
+        case '*':
+            result = c.a * c.b;
+            break;
+        default:
+            result = c.a / c.b;
+            break;
     }
     EXPECT_EQ(loan::SoftFaults(), c.faults);
     if (c.faults == kNone) {
@@ -54,35 +63,62 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A tie at the 64th bit goes to the even neighbour: down here, up there.
         OperationCase{"tie_to_even_down", Parts(63, kTop), '+', kHalf, Parts(63, kTop), kNone},
-        OperationCase{"tie_to_even_up", Parts(63, kTop + 1), '+', kHalf, Parts(63, kTop + 2), kNone},
-        OperationCase{"carry_out_of_the_significand", Parts(63, kAllOnes), '+', kHalf, Parts(64, kTop), kNone},
+        OperationCase{"tie_to_even_up", Parts(63, kTop + 1), '+', kHalf, Parts(63, kTop + 2),
+                      kNone},
+        OperationCase{"carry_out_of_the_significand", Parts(63, kAllOnes), '+', kHalf,
+                      Parts(64, kTop), kNone},
         OperationCase{"borrow_tie_below_one", kOne, '-', Parts(-65, kTop), kOne, kNone},
         OperationCase{"borrow_quarter_below_one", kOne, '-', Parts(-66, kTop), kOne, kNone},
-        OperationCase{"borrow_three_quarters_below_one", kOne, '-', Parts(-65, kTop | kTop >> 1), Parts(-1, kAllOnes), kNone},
-        OperationCase{"beyond_half_by_a_far_bit", kOne, '+', Parts(-64, kTop + 1), Parts(0, kTop + 1), kNone},
+        OperationCase{"borrow_three_quarters_below_one", kOne, '-', Parts(-65, kTop | kTop >> 1),
+                      Parts(-1, kAllOnes), kNone},
+        OperationCase{"beyond_half_by_a_far_bit", kOne, '+', Parts(-64, kTop + 1),
+                      Parts(0, kTop + 1), kNone},
         OperationCase{"far_smaller_addend", kOne, '+', Parts(-1000, kTop), kOne, kNone},
         OperationCase{"far_smaller_subtrahend", kOne, '-', Parts(-1000, kTop), kOne, kNone},
-        OperationCase{"far_smaller_subtrahend_of_a_power_of_two", Parts(1, kTop), '-', Parts(-1000, kTop), Parts(1, kTop), kNone},
-        OperationCase{"exact_cancellation_is_positive_zero", Parts(5, 0xb504f333f9de6484), '-', Parts(5, 0xb504f333f9de6484), SoftExtended{}, kNone},
-        OperationCase{"negative_zeros_add_to_negative_zero", Parts(0, 0, true), '+', Parts(0, 0, true), Parts(0, 0, true), kNone},
-        OperationCase{"subnormal_difference_is_exact", Parts(kMin, kTop), '-', kSmallest, Parts(kMin, kTop - 1), kNone},
+        OperationCase{"far_smaller_subtrahend_of_a_power_of_two", Parts(1, kTop), '-',
+                      Parts(-1000, kTop), Parts(1, kTop), kNone},
+        OperationCase{"exact_cancellation_is_positive_zero", Parts(5, 0xb504f333f9de6484), '-',
+                      Parts(5, 0xb504f333f9de6484), SoftExtended{}, kNone},
+        OperationCase{"negative_zeros_add_to_negative_zero", Parts(0, 0, true), '+',
+                      Parts(0, 0, true), Parts(0, 0, true), kNone},
+        OperationCase{"subnormal_difference_is_exact", Parts(kMin, kTop), '-', kSmallest,
+                      Parts(kMin, kTop - 1), kNone},
         OperationCase{"sum_overflows", kLargest, '+', kLargest, {}, loan::kSoftOverflow},
-        OperationCase{"product_tie_to_even", Parts(32, kTop + (kTop >> 32)), '*', Parts(32, kTop + (kTop >> 32)), Parts(64, kTop + (std::uint64_t{1} << 32)), kNone},
-        OperationCase{"product_tie_rounds_up_from_odd", Parts(32, kTop + (kTop >> 32)), '*', Parts(32, kTop + 3 * (kTop >> 32)), Parts(64, kTop + (std::uint64_t{1} << 33) + 2), kNone},
+        OperationCase{"product_tie_to_even", Parts(32, kTop + (kTop >> 32)), '*',
+                      Parts(32, kTop + (kTop >> 32)), Parts(64, kTop + (std::uint64_t{1} << 32)),
+                      kNone},
+        OperationCase{"product_tie_rounds_up_from_odd", Parts(32, kTop + (kTop >> 32)), '*',
+                      Parts(32, kTop + 3 * (kTop >> 32)),
+                      Parts(64, kTop + (std::uint64_t{1} << 33) + 2), kNone},
         OperationCase{"product_overflows", kLargest, '*', Parts(1, kTop), {}, loan::kSoftOverflow},
-        OperationCase{"product_underflows_to_a_subnormal_without_a_fault", Parts(kMin, kTop), '*', kHalf, Parts(kMin, kTop >> 1), kNone},
-        OperationCase{"half_the_smallest_ties_to_zero", kSmallest, '*', kHalf, SoftExtended{}, kNone},
-        OperationCase{"three_quarters_of_the_smallest_round_up", kSmallest, '*', Parts(-1, kTop | kTop >> 1), kSmallest, kNone},
-        OperationCase{"product_with_zero_keeps_the_sign", Parts(1, kTop | kTop >> 1, true), '*', SoftExtended{}, Parts(0, 0, true), kNone},
-        OperationCase{"one_third", kOne, '/', Parts(1, kTop | kTop >> 1), Parts(-2, 0xaaaaaaaaaaaaaaab), kNone},
-        OperationCase{"two_thirds", Parts(1, kTop), '/', Parts(1, kTop | kTop >> 1), Parts(-1, 0xaaaaaaaaaaaaaaab), kNone},
-        OperationCase{"one_tenth", kOne, '/', Parts(3, 0xa000000000000000), Parts(-4, 0xcccccccccccccccd), kNone},
-        OperationCase{"largest_significands", Parts(0, kAllOnes), '/', Parts(0, kAllOnes - 1), Parts(0, kTop + 1), kNone},
+        OperationCase{"product_underflows_to_a_subnormal_without_a_fault", Parts(kMin, kTop), '*',
+                      kHalf, Parts(kMin, kTop >> 1), kNone},
+        OperationCase{"half_the_smallest_ties_to_zero", kSmallest, '*', kHalf, SoftExtended{},
+                      kNone},
+        OperationCase{"three_quarters_of_the_smallest_round_up", kSmallest, '*',
+                      Parts(-1, kTop | kTop >> 1), kSmallest, kNone},
+        OperationCase{"product_with_zero_keeps_the_sign", Parts(1, kTop | kTop >> 1, true), '*',
+                      SoftExtended{}, Parts(0, 0, true), kNone},
+        OperationCase{"one_third", kOne, '/', Parts(1, kTop | kTop >> 1),
+                      Parts(-2, 0xaaaaaaaaaaaaaaab), kNone},
+        OperationCase{"two_thirds", Parts(1, kTop), '/', Parts(1, kTop | kTop >> 1),
+                      Parts(-1, 0xaaaaaaaaaaaaaaab), kNone},
+        OperationCase{"one_tenth", kOne, '/', Parts(3, 0xa000000000000000),
+                      Parts(-4, 0xcccccccccccccccd), kNone},
+        OperationCase{"largest_significands", Parts(0, kAllOnes), '/', Parts(0, kAllOnes - 1),
+                      Parts(0, kTop + 1), kNone},
         OperationCase{"division_by_zero", kOne, '/', SoftExtended{}, {}, loan::kSoftDivisionByZero},
-        OperationCase{"negative_division_by_zero", Parts(0, kTop, true), '/', SoftExtended{}, {}, loan::kSoftDivisionByZero},
-        OperationCase{"zero_by_zero_is_invalid", SoftExtended{}, '/', SoftExtended{}, {}, loan::kSoftInvalid},
+        OperationCase{"negative_division_by_zero",
+                      Parts(0, kTop, true),
+                      '/',
+                      SoftExtended{},
+                      {},
+                      loan::kSoftDivisionByZero},
+        OperationCase{
+            "zero_by_zero_is_invalid", SoftExtended{}, '/', SoftExtended{}, {}, loan::kSoftInvalid},
         OperationCase{"quotient_overflows", kLargest, '/', kHalf, {}, loan::kSoftOverflow},
-        OperationCase{"quotient_underflows_without_a_fault", kSmallest, '/', Parts(1, kTop), SoftExtended{}, kNone}));
+        OperationCase{"quotient_underflows_without_a_fault", kSmallest, '/', Parts(1, kTop),
+                      SoftExtended{}, kNone}));
 
 struct ToDoubleCase {
     const char* name;
@@ -116,19 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
         ToDoubleCase{"just_above_the_tie", Parts(0, kTop | 1 << 10 | 1), 1.0 + 0x1p-52, kNone},
         ToDoubleCase{"carry_into_the_exponent", Parts(0, kAllOnes), 2.0, kNone},
         ToDoubleCase{"negative_zero", Parts(0, 0, true), -0.0, kNone},
-        ToDoubleCase{"largest_double", Parts(1023, 0xfffffffffffffbff), std::numeric_limits<double>::max(), kNone},
-        ToDoubleCase{"rounds_up_beyond_the_largest_double", Parts(1023, 0xfffffffffffffc00), 0, loan::kSoftOverflow},
+        ToDoubleCase{"largest_double", Parts(1023, 0xfffffffffffffbff),
+                     std::numeric_limits<double>::max(), kNone},
+        ToDoubleCase{"rounds_up_beyond_the_largest_double", Parts(1023, 0xfffffffffffffc00), 0,
+                     loan::kSoftOverflow},
         ToDoubleCase{"beyond_the_double_range", Parts(1024, kTop, true), 0, loan::kSoftOverflow},
-        ToDoubleCase{"subnormal_tie_goes_to_even", Parts(-1074, kTop | kTop >> 1), 2 * kDoubleMin, kNone},
+        ToDoubleCase{"subnormal_tie_goes_to_even", Parts(-1074, kTop | kTop >> 1), 2 * kDoubleMin,
+                     kNone},
         ToDoubleCase{"half_the_smallest_double_is_zero", Parts(-1075, kTop), 0.0, kNone},
-        ToDoubleCase{"above_half_the_smallest_double", Parts(-1075, kTop + 1, true), -kDoubleMin, kNone},
+        ToDoubleCase{"above_half_the_smallest_double", Parts(-1075, kTop + 1, true), -kDoubleMin,
+                     kNone},
         ToDoubleCase{"far_below_every_double", Parts(-5000, kTop), 0.0, kNone},
-        ToDoubleCase{"subnormal_carry_into_the_smallest_normal", Parts(-1023, kAllOnes), 0x1p-1022, kNone}));
+        ToDoubleCase{"subnormal_carry_into_the_smallest_normal", Parts(-1023, kAllOnes), 0x1p-1022,
+                     kNone}));
 
 TEST(SoftExtendedConversion, TakesDoublesAndIntegersExactly) {
     EXPECT_EQ(SoftExtended(0.1), Parts(-4, 0xccccccccccccd000));
-    for (const double value : {0.1, -2.5, 150000.0, 0x1.fffffffffffffp1023, kDoubleMin, -0x1p-1022,
-                               0.07 / 52}) {
+    for (const double value :
+         {0.1, -2.5, 150000.0, 0x1.fffffffffffffp1023, kDoubleMin, -0x1p-1022, 0.07 / 52}) {
         EXPECT_EQ(static_cast<double>(SoftExtended(value)), value) << value;
     }
     EXPECT_EQ(SoftExtended(kDoubleMin), Parts(-1074, kTop));
@@ -139,8 +180,8 @@ TEST(SoftExtendedConversion, TakesDoublesAndIntegersExactly) {
 }
 
 TEST(SoftExtendedConversion, ANonFiniteDoubleIsInvalid) {
-    for (const double value : {std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         loan::ClearSoftFaults();
         EXPECT_TRUE(SoftExtended(value).IsZero());
         EXPECT_EQ(loan::SoftFaults(), unsigned{loan::kSoftInvalid});

@@ -41,7 +41,8 @@ X87Bits BitsOf(long double value) {
 X87Bits BitsOf(const SoftExtended& value) {
     const bool normal = (value.significand() >> 63) != 0;
     const auto biased = static_cast<std::uint16_t>(normal ? value.exponent() + 16383 : 0);
-    return {value.significand(), static_cast<std::uint16_t>((value.negative() ? 0x8000 : 0) | biased)};
+    return {value.significand(),
+            static_cast<std::uint16_t>((value.negative() ? 0x8000 : 0) | biased)};
 }
 
 long double X87From(const SoftExtended& value) {
@@ -60,7 +61,7 @@ std::ostream& operator<<(std::ostream& out, const X87Bits& bits) {
 // values (the amount, the payment factor, powers down to 2^−150), of either sign; now and then
 // a second operand next to the first, for cancellation.
 class Operands {
-public:
+  public:
     explicit Operands(std::mt19937_64& random) : random_(random) {}
 
     SoftExtended Next() {
@@ -72,12 +73,13 @@ public:
     }
 
     SoftExtended Near(const SoftExtended& value) {
-        const std::uint64_t nudged = (value.significand() ^ (random_() & 0xffff)) | (std::uint64_t{1} << 63);
+        const std::uint64_t nudged =
+            (value.significand() ^ (random_() & 0xffff)) | (std::uint64_t{1} << 63);
         const int exponent = value.exponent() - static_cast<int>(random_() % 3);
         return SoftExtended::FromParts((random_() & 1) != 0, exponent, nudged);
     }
 
-private:
+  private:
     std::mt19937_64& random_;
     std::uniform_int_distribution<int> exponent_{-160, 60};
 };
@@ -166,17 +168,18 @@ TEST(AgainstX87, WholeSchedules) {
         const std::string amount = std::to_string(cents(random)) + "e-2";
         const auto parsed = loan::ParseExtended(amount, ".");
         ASSERT_TRUE(parsed.has_value());
-        const loan::LoanTerms terms{*parsed, years(random),
-                                    loan::PeriodsPerYear[static_cast<std::size_t>(periodicity(random))],
-                                    percent(random)};
+        const loan::LoanTerms terms{
+            *parsed, years(random),
+            loan::PeriodsPerYear[static_cast<std::size_t>(periodicity(random))], percent(random)};
         const auto soft = loan::AmortizeWith<SoftExtended>(terms, UsSettings());
         const auto x87 = loan::AmortizeWith<long double>(terms, UsSettings());
         ASSERT_EQ(soft.index(), x87.index());
         const auto* computed = std::get_if<loan::LoanComputed>(&soft);
         ASSERT_NE(computed, nullptr) << amount;
         const auto& other = std::get<loan::LoanComputed>(x87);
-        ASSERT_EQ(computed->rows, other.rows) << amount << " " << terms.years << " "
-                                               << terms.paymentsPerYear << " " << terms.interestPercent;
+        ASSERT_EQ(computed->rows, other.rows)
+            << amount << " " << terms.years << " " << terms.paymentsPerYear << " "
+            << terms.interestPercent;
         ASSERT_EQ(computed->summary, other.summary) << amount;
     }
 }
