@@ -17,7 +17,7 @@ void BigNatural::Trim() {
 BigNatural BigNatural::Power(std::uint64_t base, std::uint32_t exponent) {
     BigNatural result(1);
     const BigNatural factor(base);
-    for (int bit = 31; bit >= 0; --bit) {
+    for (int bit = 31 - std::countl_zero(exponent); bit >= 0; --bit) {
         result = result * result;
         if ((exponent >> bit) & 1) result = result * factor;
     }

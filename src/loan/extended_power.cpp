@@ -105,41 +105,34 @@ SoftExtended Power(const Base& base, int exponent, Decision decision) {
     return SoftExtended::Round(negative, top - kept + 128, rounded, false);
 }
 
-SoftExtended Special(const SoftExtended& base, int exponent, bool& handled) {
-    handled = true;
-    if (exponent == 0) return SoftExtended(1);
-    if (std::abs(static_cast<long long>(exponent)) > kMaxPowerExponent) {
-        RaiseSoftFault(kSoftInvalid);
-        return SoftExtended{};
-    }
-    const bool negative = base.negative() && (exponent & 1) != 0;
-    if (base.IsZero()) {
-        if (exponent > 0) return SoftExtended::FromParts(negative, 0, 0);
-        return SoftExtended(1) / SoftExtended::FromParts(negative, 0, 0);  // divides by zero
-    }
-    handled = false;
-    return SoftExtended{};
-}
-
 Base Split(const SoftExtended& value) {
     const int shift = std::countl_zero(value.significand());
     return {value.negative(), value.significand() << shift, std::int64_t{value.exponent()} - shift};
 }
 
+// The cases that need no approximation first, then the power of the base's parts.
+SoftExtended PowerWith(const SoftExtended& base, int exponent, Decision decision) {
+    if (exponent == 0) return SoftExtended(1);
+    if (std::abs(static_cast<long long>(exponent)) > kMaxPowerExponent) {
+        RaiseSoftFault(kSoftInvalid);
+        return SoftExtended{};
+    }
+    if (base.IsZero()) {
+        const SoftExtended zero =
+            SoftExtended::FromParts(base.negative() && (exponent & 1) != 0, 0, 0);
+        return exponent > 0 ? zero : SoftExtended(1) / zero;  // the latter divides by zero
+    }
+    return Power(Split(base), exponent, decision);
+}
+
 }  // namespace
 
 SoftExtended IntegralPower(const SoftExtended& base, int exponent) {
-    bool handled = false;
-    const SoftExtended special = Special(base, exponent, handled);
-    if (handled) return special;
-    return Power(Split(base), exponent, Decision::Approximation);
+    return PowerWith(base, exponent, Decision::Approximation);
 }
 
 SoftExtended IntegralPowerExactly(const SoftExtended& base, int exponent) {
-    bool handled = false;
-    const SoftExtended special = Special(base, exponent, handled);
-    if (handled) return special;
-    return Power(Split(base), exponent, Decision::Exact);
+    return PowerWith(base, exponent, Decision::Exact);
 }
 
 }  // namespace loan

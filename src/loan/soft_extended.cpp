@@ -48,9 +48,8 @@ SoftExtended SoftExtended::RoundOutsideRange(bool negative, std::int64_t exponen
     }
     auto significand = static_cast<std::uint64_t>(wide >> 64);
     const auto rest = static_cast<std::uint64_t>(wide);
-    const bool aboveHalf = (rest & ~kTopBit) != 0 || sticky;
     // A carry out of a subnormal makes the smallest normal value, which has the same exponent.
-    if ((rest & kTopBit) != 0 && (aboveHalf || (significand & 1) != 0)) ++significand;
+    significand += RoundingIncrement(significand, rest, sticky);
     return FromParts(negative, kMinExponent, significand);
 }
 

@@ -74,6 +74,13 @@ class SoftExtended {
                                           bool sticky);
     // The conversion's rare cases: a subnormal double, zero, or an overflow.
     double DoubleOutsideRange() const;
+    // 1 when the bits kept round up: the rest (below them, with sticky below that) is above
+    // half, or exactly half and the kept bits odd. Without a branch, for which way it goes is
+    // anyone's guess.
+    static std::uint64_t RoundingIncrement(std::uint64_t kept, std::uint64_t rest, bool sticky) {
+        const std::uint64_t beyondHalf = ((rest << 1) != 0) | static_cast<std::uint64_t>(sticky);
+        return (rest >> 63) & (beyondHalf | kept);
+    }
     static int LeadingZeros(UInt128 value) {
         const auto high = static_cast<std::uint64_t>(value >> 64);
         return high != 0 ? std::countl_zero(high)
@@ -102,10 +109,7 @@ inline SoftExtended SoftExtended::Round(bool negative, std::int64_t exponent, UI
     }
     auto significand = static_cast<std::uint64_t>(wide >> 64);
     const auto rest = static_cast<std::uint64_t>(wide);
-    // Up when the rest is above half, or exactly half and the significand odd; without a
-    // branch, for which way it goes is anyone's guess.
-    const std::uint64_t beyondHalf = ((rest << 1) != 0) | static_cast<std::uint64_t>(sticky);
-    significand += (rest >> 63) & (beyondHalf | significand);
+    significand += RoundingIncrement(significand, rest, sticky);
     if (significand == 0) [[unlikely]] {  // the carry made it 2^64
         if (exponent == kMaxExponent) {
             return RoundOutsideRange(negative, exponent + 1, UInt128{1} << 127, false);

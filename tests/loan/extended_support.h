@@ -22,7 +22,8 @@ inline void PrintTo(const SoftExtended& value, std::ostream* out) {
 }
 }  // namespace loan
 
-// A seed from a test's name (FNV-1a), so that a failing draw can be repeated as it was.
+// Each test's random numbers start from its own name (hashed with FNV-1a): a failing run
+// fails the same way every time.
 inline std::uint64_t SeedFrom(std::string_view name) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
