@@ -24,7 +24,7 @@ BENCHMARK(BM_CalculateLoan_Largest);
 // The same schedule with each arithmetic back end, whichever the build uses.
 template <typename Real>
 void AmortizeLargest(benchmark::State& state) {
-    const loan::LoanTerms terms{loan::FromSoft<loan::Extended>(150000.0), 100, 52, 7};
+    const loan::LoanTerms terms{extended::FromSoft<extended::Extended>(150000.0), 100, 52, 7};
     for (auto _ : state) {
         auto outcome = loan::AmortizeWith<Real>(terms, kUnitedStates);
         benchmark::DoNotOptimize(outcome);
@@ -32,7 +32,7 @@ void AmortizeLargest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5200);
 }
 void BM_Amortize_Largest_Portable(benchmark::State& state) {
-    AmortizeLargest<loan::SoftExtended>(state);
+    AmortizeLargest<extended::SoftExtended>(state);
 }
 BENCHMARK(BM_Amortize_Largest_Portable);
 #ifdef CORVANTIS_HAS_X87
@@ -45,10 +45,10 @@ std::vector<double> LargestScheduleValues() {
     const auto outcome = loan::CalculateLoan(kLargest, kUnitedStates);
     const auto& computed = std::get<loan::LoanComputed>(outcome);
     const int n = computed.n;
-    using loan::Extended;
+    using extended::Extended;
     const double r = static_cast<double>(Extended{0.07} / Extended{52});
     const Extended factor =
-        Extended{r} / (Extended{1} - loan::Power(Extended{1} + Extended{r}, -n));
+        Extended{r} / (Extended{1} - extended::Power(Extended{1} + Extended{r}, -n));
     const double payment = static_cast<double>(Extended{150000.0} * factor);
     double balance = 150000;
     std::vector<double> values;

@@ -3,6 +3,16 @@
 #include <charconv>
 
 namespace loan {
+
+// The arithmetic of either back end, named as the formulas read.
+using extended::ClearFaults;
+using extended::Extended;
+using extended::Faulted;
+using extended::FromSoft;
+using extended::Power;
+using extended::SoftExtended;
+using extended::ToSoft;
+
 namespace {
 
 // Every step is evaluated at extended precision and its result stored as a double, so each

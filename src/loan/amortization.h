@@ -7,10 +7,10 @@ namespace loan {
 
 // Validated loan terms.
 struct LoanTerms {
-    Extended amount;      // the typed amount, every decimal
-    int years;            // 1..100
-    int paymentsPerYear;  // an entry of PeriodsPerYear
-    int interestPercent;  // 0..100
+    extended::Extended amount;  // the typed amount, every decimal
+    int years;                  // 1..100
+    int paymentsPerYear;        // an entry of PeriodsPerYear
+    int interestPercent;        // 0..100
 };
 
 // The fixed payment and the whole schedule with its totals, as texts; LoanFailed when the

@@ -11,9 +11,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 std::size_t SkipSpaces(std::string_view text, std::size_t i) {
     while (i < text.size() && text[i] == ' ') ++i;
@@ -133,13 +131,14 @@ std::optional<CurrencyValue> ParseCurrency(std::string_view text,
     return static_cast<CurrencyValue>(*count);
 }
 
-std::optional<Extended> ParseExtended(std::string_view text, std::string_view decimalSeparator) {
+std::optional<extended::Extended> ParseExtended(std::string_view text,
+                                                std::string_view decimalSeparator) {
     const auto decimal = ScanDecimalText(text, decimalSeparator);
     if (!decimal) return std::nullopt;
-    const auto value =
-        DecimalToExtended(decimal->negative, decimal->significant, decimal->pointExponent);
+    const auto value = extended::DecimalToExtended(decimal->negative, decimal->significant,
+                                                   decimal->pointExponent);
     if (!value) return std::nullopt;
-    return FromSoft<Extended>(*value);
+    return extended::FromSoft<extended::Extended>(*value);
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {

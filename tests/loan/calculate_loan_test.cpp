@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <cfenv>
+#include <ostream>
 #include <tuple>
 
 #include "amortization.h"
@@ -36,15 +36,16 @@ Row AsTuple(const loan::ScheduleRow& row) {
 TEST(CalculateLoan, OneYearMonthlyAtTwelvePercent) {
     const auto result = Computed({"100", "1", "12", kMonthly});
     const std::vector<Row> expected{
-        {"1", "$1.00", "$7.88", "$92.12"},  {"2", "$0.92", "$7.96", "$84.15"},
-        {"3", "$0.84", "$8.04", "$76.11"},  {"4", "$0.76", "$8.12", "$67.98"},
-        {"5", "$0.68", "$8.21", "$59.78"},  {"6", "$0.60", "$8.29", "$51.49"},
-        {"7", "$0.51", "$8.37", "$43.12"},  {"8", "$0.43", "$8.45", "$34.67"},
-        {"9", "$0.35", "$8.54", "$26.13"},  {"10", "$0.26", "$8.62", "$17.51"},
-        {"11", "$0.18", "$8.71", "$8.80"},  {"12", "$0.09", "$8.80", "$0.00"}};
+        {"1", "$1.00", "$7.88", "$92.12"}, {"2", "$0.92", "$7.96", "$84.15"},
+        {"3", "$0.84", "$8.04", "$76.11"}, {"4", "$0.76", "$8.12", "$67.98"},
+        {"5", "$0.68", "$8.21", "$59.78"}, {"6", "$0.60", "$8.29", "$51.49"},
+        {"7", "$0.51", "$8.37", "$43.12"}, {"8", "$0.43", "$8.45", "$34.67"},
+        {"9", "$0.35", "$8.54", "$26.13"}, {"10", "$0.26", "$8.62", "$17.51"},
+        {"11", "$0.18", "$8.71", "$8.80"}, {"12", "$0.09", "$8.80", "$0.00"}};
     ASSERT_EQ(result.n, 12);
     ASSERT_EQ(result.rows.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(AsTuple(result.rows[i]), expected[i]);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(AsTuple(result.rows[i]), expected[i]);
     EXPECT_EQ(result.summary.totalInterest, "Total Interest: $6.62");
     EXPECT_EQ(result.summary.totalPrincipal, "Total Principal: $100.00");
     EXPECT_EQ(result.summary.totalPeriods, "Total Periods: 12");
@@ -142,7 +143,9 @@ struct ValidationCase {
     std::optional<InputField> rejected;  // empty: accepted
 };
 
-std::ostream& operator<<(std::ostream& out, const ValidationCase& c) { return out << c.amount << "|" << c.length << "|" << c.interest; }
+std::ostream& operator<<(std::ostream& out, const ValidationCase& c) {
+    return out << c.amount << "|" << c.length << "|" << c.interest;
+}
 
 class Validation : public testing::TestWithParam<ValidationCase> {};
 
@@ -168,22 +171,22 @@ constexpr auto I = InputField::Interest;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Validation,
-    testing::Values(
-        ValidationCase{"-1", "10", "7", A}, ValidationCase{"abc", "10", "7", A},
-        ValidationCase{"12.5", "10", "7", {}}, ValidationCase{"-0.00005", "10", "7", {}},
-        ValidationCase{"-0.00006", "10", "7", A}, ValidationCase{"1,000", "10", "7", A},
-        ValidationCase{"1e20", "10", "7", A}, ValidationCase{"", "10", "7", A},
-        ValidationCase{"$100", "10", "7", A}, ValidationCase{"  1e3  ", "10", "7", {}},
-        ValidationCase{"100", "100", "7", {}}, ValidationCase{"100", "101", "7", L},
-        ValidationCase{"100", "-1", "7", L}, ValidationCase{"100", "5.5", "7", L},
-        ValidationCase{"100", "", "7", L}, ValidationCase{"100", "10 ", "7", L},
-        ValidationCase{"100", " 10", "7", {}}, ValidationCase{"100", "+10", "7", {}},
-        ValidationCase{"100", "$64", "7", {}}, ValidationCase{"100", "$65", "7", L},
-        ValidationCase{"100", "0", "7", L}, ValidationCase{"100", "10", "100", {}},
-        ValidationCase{"100", "10", "101", I}, ValidationCase{"100", "10", "7.5", I},
-        ValidationCase{"100", "10", "", I}, ValidationCase{"100", "10", "-1", I},
-        ValidationCase{"100", "10", "0", {}}, ValidationCase{"abc", "abc", "abc", A},
-        ValidationCase{"abc", "0", "7", A}, ValidationCase{"100", "abc", "abc", L}));
+    testing::Values(ValidationCase{"-1", "10", "7", A}, ValidationCase{"abc", "10", "7", A},
+                    ValidationCase{"12.5", "10", "7", {}},
+                    ValidationCase{"-0.00005", "10", "7", {}},
+                    ValidationCase{"-0.00006", "10", "7", A}, ValidationCase{"1,000", "10", "7", A},
+                    ValidationCase{"1e20", "10", "7", A}, ValidationCase{"", "10", "7", A},
+                    ValidationCase{"$100", "10", "7", A}, ValidationCase{"  1e3  ", "10", "7", {}},
+                    ValidationCase{"100", "100", "7", {}}, ValidationCase{"100", "101", "7", L},
+                    ValidationCase{"100", "-1", "7", L}, ValidationCase{"100", "5.5", "7", L},
+                    ValidationCase{"100", "", "7", L}, ValidationCase{"100", "10 ", "7", L},
+                    ValidationCase{"100", " 10", "7", {}}, ValidationCase{"100", "+10", "7", {}},
+                    ValidationCase{"100", "$64", "7", {}}, ValidationCase{"100", "$65", "7", L},
+                    ValidationCase{"100", "0", "7", L}, ValidationCase{"100", "10", "100", {}},
+                    ValidationCase{"100", "10", "101", I}, ValidationCase{"100", "10", "7.5", I},
+                    ValidationCase{"100", "10", "", I}, ValidationCase{"100", "10", "-1", I},
+                    ValidationCase{"100", "10", "0", {}}, ValidationCase{"abc", "abc", "abc", A},
+                    ValidationCase{"abc", "0", "7", A}, ValidationCase{"100", "abc", "abc", L}));
 
 TEST(CalculateLoan, AnImpossiblePeriodicityIsAProgramError) {
     for (int index : {-1, 7}) {
@@ -208,7 +211,8 @@ TEST(Amortize, ADivisionByZeroIsAProgramErrorNotAnInfinity) {
 
 TEST(Amortize, FaultsRaisedBeforeTheCalculationDoNotCount) {
     std::feraiseexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-    loan::RaiseSoftFault(loan::kSoftDivisionByZero | loan::kSoftInvalid | loan::kSoftOverflow);
+    extended::RaiseSoftFault(extended::kSoftDivisionByZero | extended::kSoftInvalid |
+                             extended::kSoftOverflow);
     EXPECT_TRUE(std::holds_alternative<loan::LoanComputed>(
         loan::CalculateLoan({"100", "1", "12", 2}, UsSettings())));
 }

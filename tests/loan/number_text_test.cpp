@@ -1,9 +1,9 @@
+#include "number_text.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <limits>
-
-#include "number_text.h"
+#include <ostream>
 
 namespace {
 
@@ -58,23 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CurrencyConversion, ReadsTheRegionalDecimalSeparatorOnly) {
     EXPECT_EQ(ParseCurrency("12,5", ","), 125'000);
     EXPECT_EQ(ParseCurrency("12.5", ","), std::nullopt);
-    EXPECT_EQ(ParseCurrency("12\u066b5", "\u066b"), 125'000);  // a two-byte separator
+    EXPECT_EQ(ParseCurrency("12\u066b5", "\u066b"), 125'000);    // a two-byte separator
     EXPECT_EQ(ParseCurrency("12\xd9", "\u066b"), std::nullopt);  // half of it
 }
 
 // (−1)^negative × significand × 2^(exponent − 63) in the build's extended type.
-loan::Extended Parts(bool negative, int exponent, std::uint64_t significand) {
-    return loan::FromSoft<loan::Extended>(
-        loan::SoftExtended::FromParts(negative, exponent, significand));
+extended::Extended Parts(bool negative, int exponent, std::uint64_t significand) {
+    return extended::FromSoft<extended::Extended>(
+        extended::SoftExtended::FromParts(negative, exponent, significand));
 }
 
 TEST(FloatingConversion, KeepsEveryDecimalAtExtendedPrecision) {
     EXPECT_EQ(ParseExtended("0.1", "."), Parts(false, -4, 0xcccccccccccccccd));
-    EXPECT_NE(ParseExtended("0.1", "."), loan::Extended{0.1});
+    EXPECT_NE(ParseExtended("0.1", "."), extended::Extended{0.1});
     // not rounded to four decimals
     EXPECT_EQ(ParseExtended("1.00005", "."), Parts(false, 0, 0x8001a36e2eb1c433));
-    EXPECT_EQ(ParseExtended("  -2,5e2 ", ","), loan::Extended{-250.0});
-    EXPECT_EQ(ParseExtended(".", "."), loan::Extended{0.0});
+    EXPECT_EQ(ParseExtended("  -2,5e2 ", ","), extended::Extended{-250.0});
+    EXPECT_EQ(ParseExtended(".", "."), extended::Extended{0.0});
     EXPECT_EQ(ParseExtended("0.000000000000000000000000000000000000000123e40", "."),
               Parts(false, 0, 0x9d70a3d70a3d70a4));
     EXPECT_EQ(ParseExtended("1,5", "."), std::nullopt);
@@ -97,28 +97,29 @@ TEST_P(IntegerConversion, FollowsTheGrammar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerConversion,
-    testing::Values(
-        IntegerCase{"10", 10}, IntegerCase{"  10", 10}, IntegerCase{"+10", 10},
-        IntegerCase{"-10", -10}, IntegerCase{"0010", 10}, IntegerCase{"0", 0},
-        IntegerCase{"2147483647", 2147483647}, IntegerCase{"-2147483648", -2147483647 - 1},
-        IntegerCase{"2147483648", std::nullopt}, IntegerCase{"-2147483649", std::nullopt},
-        IntegerCase{"000000000000002147483647", 2147483647},
-        IntegerCase{"99999999999999999999", std::nullopt},
-        // Hexadecimal behind each prefix.
-        IntegerCase{"$64", 100}, IntegerCase{"x64", 100}, IntegerCase{"X64", 100},
-        IntegerCase{"0x64", 100}, IntegerCase{"0X64", 100}, IntegerCase{"$aB", 171},
-        IntegerCase{"-$64", -100}, IntegerCase{" +0x10", 16},
-        IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"$80000000", -2147483647 - 1},
-        IntegerCase{"-$80000000", -2147483647 - 1}, IntegerCase{"-$FFFFFFFF", 1},
-        IntegerCase{"$00000000064", 100}, IntegerCase{"$100000000", std::nullopt},
-        IntegerCase{"$", std::nullopt}, IntegerCase{"0x", std::nullopt},
-        IntegerCase{"$g", std::nullopt}, IntegerCase{"0$64", std::nullopt},
-        // Nothing else.
-        IntegerCase{"", std::nullopt}, IntegerCase{" ", std::nullopt},
-        IntegerCase{"10 ", std::nullopt}, IntegerCase{"5.5", std::nullopt},
-        IntegerCase{"1e2", std::nullopt}, IntegerCase{"+", std::nullopt},
-        IntegerCase{"+-1", std::nullopt}, IntegerCase{"- 1", std::nullopt},
-        IntegerCase{"1,000", std::nullopt}, IntegerCase{"abc", std::nullopt},
-        IntegerCase{"\t1", std::nullopt}));
+    testing::Values(IntegerCase{"10", 10}, IntegerCase{"  10", 10}, IntegerCase{"+10", 10},
+                    IntegerCase{"-10", -10}, IntegerCase{"0010", 10}, IntegerCase{"0", 0},
+                    IntegerCase{"2147483647", 2147483647},
+                    IntegerCase{"-2147483648", -2147483647 - 1},
+                    IntegerCase{"2147483648", std::nullopt},
+                    IntegerCase{"-2147483649", std::nullopt},
+                    IntegerCase{"000000000000002147483647", 2147483647},
+                    IntegerCase{"99999999999999999999", std::nullopt},
+                    // Hexadecimal behind each prefix.
+                    IntegerCase{"$64", 100}, IntegerCase{"x64", 100}, IntegerCase{"X64", 100},
+                    IntegerCase{"0x64", 100}, IntegerCase{"0X64", 100}, IntegerCase{"$aB", 171},
+                    IntegerCase{"-$64", -100}, IntegerCase{" +0x10", 16},
+                    IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"$80000000", -2147483647 - 1},
+                    IntegerCase{"-$80000000", -2147483647 - 1}, IntegerCase{"-$FFFFFFFF", 1},
+                    IntegerCase{"$00000000064", 100}, IntegerCase{"$100000000", std::nullopt},
+                    IntegerCase{"$", std::nullopt}, IntegerCase{"0x", std::nullopt},
+                    IntegerCase{"$g", std::nullopt}, IntegerCase{"0$64", std::nullopt},
+                    // Nothing else.
+                    IntegerCase{"", std::nullopt}, IntegerCase{" ", std::nullopt},
+                    IntegerCase{"10 ", std::nullopt}, IntegerCase{"5.5", std::nullopt},
+                    IntegerCase{"1e2", std::nullopt}, IntegerCase{"+", std::nullopt},
+                    IntegerCase{"+-1", std::nullopt}, IntegerCase{"- 1", std::nullopt},
+                    IntegerCase{"1,000", std::nullopt}, IntegerCase{"abc", std::nullopt},
+                    IntegerCase{"\t1", std::nullopt}));
 
 }  // namespace

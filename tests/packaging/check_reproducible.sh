@@ -22,7 +22,7 @@ first=("$work"/first/corvantis/package/*.deb)
 second=("$work"/second/elsewhere/corvantis-again/package/*.deb)
 [ -f "${first[0]}" ] && [ -f "${second[0]}" ] || fail "no package built"
 for pair in "${first[0]} ${second[0]}" \
-            "$work/first/corvantis/build/src/main/corvantis $work/second/elsewhere/corvantis-again/build/src/main/corvantis"; do
+            "$work/first/corvantis/build/src/window/corvantis $work/second/elsewhere/corvantis-again/build/src/window/corvantis"; do
     read -r one two <<<"$pair"
     cmp -s "$one" "$two" || fail "$(basename "$one") differs between the two builds"
     sha256sum "$one" | sed "s|  .*/|  |; s|\$| (both builds)|"

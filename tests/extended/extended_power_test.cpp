@@ -8,9 +8,9 @@
 
 namespace {
 
-using loan::IntegralPower;
-using loan::IntegralPowerExactly;
-using loan::SoftExtended;
+using extended::IntegralPower;
+using extended::IntegralPowerExactly;
+using extended::SoftExtended;
 
 struct PowerCase {
     SoftExtended base;
@@ -19,7 +19,7 @@ struct PowerCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const PowerCase& c) {
-    loan::PrintTo(c.base, &out);
+    extended::PrintTo(c.base, &out);
     return out << "^" << c.exponent;
 }
 
@@ -27,10 +27,10 @@ class Power : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(Power, IsCorrectlyRoundedByBothDecisions) {
     const PowerCase& c = GetParam();
-    loan::ClearSoftFaults();
+    extended::ClearSoftFaults();
     EXPECT_EQ(IntegralPower(c.base, c.exponent), c.expected);
     EXPECT_EQ(IntegralPowerExactly(c.base, c.exponent), c.expected);
-    EXPECT_EQ(loan::SoftFaults(), 0u);
+    EXPECT_EQ(extended::SoftFaults(), 0u);
 }
 
 // The bases 1 + r of weekly 7 %, monthly 100 %, weekly 1 % and annual 100 %, 50 %: each
@@ -50,26 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{Parts(-1, 0xc000000000000000, true), -101, Parts(41, 0xf1fcbea1f55061d7, true)}));
 
 TEST(PowerLimits, OneIsExactAndFaultsAreFlagged) {
-    loan::ClearSoftFaults();
+    extended::ClearSoftFaults();
     EXPECT_EQ(IntegralPower(Parts(0, 0x802c1c5b5f4f8e94), 0), SoftExtended(1));
     EXPECT_EQ(IntegralPower(SoftExtended{}, 0), SoftExtended(1));
     EXPECT_EQ(IntegralPower(SoftExtended(1), -5200), SoftExtended(1));
-    EXPECT_EQ(IntegralPower(SoftExtended(1), loan::kMaxPowerExponent), SoftExtended(1));
+    EXPECT_EQ(IntegralPower(SoftExtended(1), extended::kMaxPowerExponent), SoftExtended(1));
     EXPECT_EQ(IntegralPower(SoftExtended{}, 3), SoftExtended{});
     // Far below the smallest value: zero, which is no fault.
     EXPECT_EQ(IntegralPower(Parts(-16000, kTop), 2), SoftExtended{});
-    EXPECT_EQ(loan::SoftFaults(), 0u);
+    EXPECT_EQ(extended::SoftFaults(), 0u);
 
-    EXPECT_EQ((IntegralPower(SoftExtended{}, -1), loan::SoftFaults()),
-              unsigned{loan::kSoftDivisionByZero});
-    loan::ClearSoftFaults();
-    EXPECT_EQ((IntegralPower(Parts(16000, kTop), 2), loan::SoftFaults()),
-              unsigned{loan::kSoftOverflow});
-    loan::ClearSoftFaults();
-    EXPECT_EQ(
-        (IntegralPower(Parts(0, kTop + 1), -(loan::kMaxPowerExponent + 1)), loan::SoftFaults()),
-        unsigned{loan::kSoftInvalid});
-    loan::ClearSoftFaults();
+    EXPECT_EQ((IntegralPower(SoftExtended{}, -1), extended::SoftFaults()),
+              unsigned{extended::kSoftDivisionByZero});
+    extended::ClearSoftFaults();
+    EXPECT_EQ((IntegralPower(Parts(16000, kTop), 2), extended::SoftFaults()),
+              unsigned{extended::kSoftOverflow});
+    extended::ClearSoftFaults();
+    EXPECT_EQ((IntegralPower(Parts(0, kTop + 1), -(extended::kMaxPowerExponent + 1)),
+               extended::SoftFaults()),
+              unsigned{extended::kSoftInvalid});
+    extended::ClearSoftFaults();
 }
 
 // The fast decision, which trusts its 128-bit approximation away from midpoints, against the

@@ -4,7 +4,7 @@
 
 #include "big_natural.h"
 
-namespace loan {
+namespace extended {
 namespace {
 
 // Beyond these the value is above the largest extended one (about 1.19 × 10^4932) or below
@@ -85,4 +85,4 @@ std::optional<SoftExtended> DecimalToExtended(bool negative, std::string_view di
     return result;
 }
 
-}  // namespace loan
+}  // namespace extended

@@ -5,7 +5,7 @@
 
 #include "big_natural.h"
 
-namespace loan {
+namespace extended {
 namespace {
 
 // significand × 2^exponent, the significand's top bit set: a 128-bit approximation.
@@ -135,4 +135,4 @@ SoftExtended IntegralPowerExactly(const SoftExtended& base, int exponent) {
     return PowerWith(base, exponent, Decision::Exact);
 }
 
-}  // namespace loan
+}  // namespace extended

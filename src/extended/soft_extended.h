@@ -4,7 +4,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace loan {
+namespace extended {
 
 __extension__ typedef unsigned __int128 UInt128;
 
@@ -194,4 +194,4 @@ inline SoftExtended::operator double() const {
     return std::bit_cast<double>(sign | bits);
 }
 
-}  // namespace loan
+}  // namespace extended

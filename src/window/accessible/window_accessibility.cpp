@@ -2,20 +2,20 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
 
-#include "announcement.h"
 #include "combo_accessible.h"
 #include "line_edit_accessible.h"
-#include "link_label.h"
 
 namespace {
 
 class LinkAccessible : public QAccessibleWidget {
-public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+  public:
+    // The window's link label: a QLabel with an activate() slot that does what a click does.
+    explicit LinkAccessible(QLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
         // Its own words name it, not the group box around it.
@@ -35,7 +35,7 @@ public:
         // Later, from the event loop, as a button's press is: a message the click may show
         // must not hold up the assistive tool's call.
         if (action == pressAction())
-            QMetaObject::invokeMethod(link(), &LinkLabel::activate, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(link(), "activate", Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {
@@ -44,14 +44,14 @@ public:
                    : QStringList{};
     }
 
-private:
-    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+  private:
+    QLabel* link() const { return static_cast<QLabel*>(widget()); }
 };
 
 QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("LinkLabel"))
-        return new LinkAccessible(static_cast<LinkLabel*>(object));
+        return new LinkAccessible(static_cast<QLabel*>(object));
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("TFormMain"))
         return new QAccessibleWidget(widget, QAccessible::Window);

@@ -10,7 +10,7 @@ namespace {
 
 struct DecimalCase {
     std::string text;
-    std::optional<loan::SoftExtended> expected;  // worked out with exact rational arithmetic
+    std::optional<extended::SoftExtended> expected;  // worked out with exact rational arithmetic
 };
 
 std::ostream& operator<<(std::ostream& out, const DecimalCase& c) {
@@ -21,13 +21,13 @@ class DecimalConversion : public testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalConversion, RoundsEveryDigitToNearestTiesToEven) {
     const DecimalCase& c = GetParam();
-    loan::ClearFaults();
+    extended::ClearFaults();
     const auto value = loan::ParseExtended(c.text, ".");
     ASSERT_EQ(value.has_value(), c.expected.has_value());
     if (value) {
-        EXPECT_EQ(loan::ToSoft(*value), *c.expected);
+        EXPECT_EQ(extended::ToSoft(*value), *c.expected);
     }
-    EXPECT_FALSE(loan::Faulted());  // not even an overflow escapes the conversion
+    EXPECT_FALSE(extended::Faulted());  // not even an overflow escapes the conversion
 }
 
 const std::string kZeros(2000, '0');

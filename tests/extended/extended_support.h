@@ -7,20 +7,21 @@
 #include "soft_extended.h"
 
 // (−1)^negative × significand × 2^(exponent − 63).
-inline loan::SoftExtended Parts(int exponent, std::uint64_t significand, bool negative = false) {
-    return loan::SoftExtended::FromParts(negative, exponent, significand);
+inline extended::SoftExtended Parts(int exponent, std::uint64_t significand,
+                                    bool negative = false) {
+    return extended::SoftExtended::FromParts(negative, exponent, significand);
 }
 
 inline constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 
-namespace loan {
+namespace extended {
 // What GoogleTest shows of a value: its exact parts.
 inline void PrintTo(const SoftExtended& value, std::ostream* out) {
     *out << (value.negative() ? "-" : "+") << "0x" << std::hex << value.significand() << std::dec
          << "p" << value.exponent() - 63;
 }
-}  // namespace loan
+}  // namespace extended
 
 // Each test's random numbers start from its own name (hashed with FNV-1a): a failing run
 // fails the same way every time.

@@ -2,7 +2,7 @@
 
 #include "soft_extended.h"
 
-namespace loan {
+namespace extended {
 
 // The largest exponent magnitude taken; a longer loan is not asked for (100 years × 52).
 constexpr int kMaxPowerExponent = 10'000;
@@ -17,4 +17,4 @@ SoftExtended IntegralPower(const SoftExtended& base, int exponent);
 // Slow (milliseconds for the largest exponents); there to check the fast decision.
 SoftExtended IntegralPowerExactly(const SoftExtended& base, int exponent);
 
-}  // namespace loan
+}  // namespace extended

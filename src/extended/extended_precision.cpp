@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-namespace loan {
+namespace extended {
 
 #ifdef CORVANTIS_HAS_X87
 SoftExtended ToSoft(long double value) {
@@ -41,4 +41,4 @@ bool Faulted() {
     return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) != 0 || SoftFaults() != 0;
 }
 
-}  // namespace loan
+}  // namespace extended

@@ -6,7 +6,7 @@
 
 #include "soft_extended.h"
 
-namespace loan {
+namespace extended {
 
 // ±0.<digits> × 10^pointExponent, every digit counted, correctly rounded: to nearest, ties to
 // even, gradually underflowing to zero. Empty when the value is beyond the largest one. The
@@ -14,4 +14,4 @@ namespace loan {
 std::optional<SoftExtended> DecimalToExtended(bool negative, std::string_view digits,
                                               std::int64_t pointExponent);
 
-}  // namespace loan
+}  // namespace extended

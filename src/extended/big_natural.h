@@ -6,7 +6,7 @@
 
 #include "soft_extended.h"
 
-namespace loan {
+namespace extended {
 
 // An unbounded natural number, for the few exact comparisons and divisions that decide how a
 // power or a long decimal text rounds. Small and plain: schoolbook arithmetic on 64-bit words.
@@ -41,4 +41,4 @@ class BigNatural {
 std::strong_ordering CompareScaled(const BigNatural& a, std::int64_t aShift, const BigNatural& b,
                                    std::int64_t bShift);
 
-}  // namespace loan
+}  // namespace extended

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace loan {
+namespace extended {
 namespace {
 
 thread_local unsigned faults = 0;
@@ -129,4 +129,4 @@ std::weak_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) {
     return smaller != aBelowZero ? std::weak_ordering::less : std::weak_ordering::greater;
 }
 
-}  // namespace loan
+}  // namespace extended

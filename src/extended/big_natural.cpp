@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace loan {
+namespace extended {
 
 BigNatural::BigNatural(UInt128 value) {
     words_ = {static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)};
@@ -141,4 +141,4 @@ std::strong_ordering CompareScaled(const BigNatural& a, std::int64_t aShift, con
     return x <=> y;
 }
 
-}  // namespace loan
+}  // namespace extended

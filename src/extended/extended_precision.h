@@ -17,7 +17,7 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
               "long double must be the x87 extended format");
 #endif
 
-namespace loan {
+namespace extended {
 
 #if defined(CORVANTIS_PORTABLE_EXTENDED) || !defined(CORVANTIS_HAS_X87)
 using Extended = SoftExtended;
@@ -53,4 +53,4 @@ long double Power(long double base, int exponent);
 void ClearFaults();
 bool Faulted();
 
-}  // namespace loan
+}  // namespace extended

@@ -9,7 +9,7 @@
 
 namespace {
 
-using loan::SoftExtended;
+using extended::SoftExtended;
 
 constexpr int kMin = SoftExtended::kMinExponent;
 constexpr int kMax = SoftExtended::kMaxExponent;
@@ -34,7 +34,7 @@ class Operations : public testing::TestWithParam<OperationCase> {};
 
 TEST_P(Operations, RoundToNearestTiesToEvenAndFlagOnlyTheThreeFaults) {
     const OperationCase& c = GetParam();
-    loan::ClearSoftFaults();
+    extended::ClearSoftFaults();
     SoftExtended result;
     switch (c.operation) {
         case '+':
@@ -50,7 +50,7 @@ TEST_P(Operations, RoundToNearestTiesToEvenAndFlagOnlyTheThreeFaults) {
             result = c.a / c.b;
             break;
     }
-    EXPECT_EQ(loan::SoftFaults(), c.faults);
+    EXPECT_EQ(extended::SoftFaults(), c.faults);
     if (c.faults == kNone) {
         EXPECT_EQ(result.negative(), c.expected.negative());  // zeros keep their sign too
         EXPECT_EQ(result.exponent(), c.expected.exponent());
@@ -83,14 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Parts(0, 0, true), Parts(0, 0, true), kNone},
         OperationCase{"subnormal_difference_is_exact", Parts(kMin, kTop), '-', kSmallest,
                       Parts(kMin, kTop - 1), kNone},
-        OperationCase{"sum_overflows", kLargest, '+', kLargest, {}, loan::kSoftOverflow},
+        OperationCase{"sum_overflows", kLargest, '+', kLargest, {}, extended::kSoftOverflow},
         OperationCase{"product_tie_to_even", Parts(32, kTop + (kTop >> 32)), '*',
                       Parts(32, kTop + (kTop >> 32)), Parts(64, kTop + (std::uint64_t{1} << 32)),
                       kNone},
         OperationCase{"product_tie_rounds_up_from_odd", Parts(32, kTop + (kTop >> 32)), '*',
                       Parts(32, kTop + 3 * (kTop >> 32)),
                       Parts(64, kTop + (std::uint64_t{1} << 33) + 2), kNone},
-        OperationCase{"product_overflows", kLargest, '*', Parts(1, kTop), {}, loan::kSoftOverflow},
+        OperationCase{
+            "product_overflows", kLargest, '*', Parts(1, kTop), {}, extended::kSoftOverflow},
         OperationCase{"product_underflows_to_a_subnormal_without_a_fault", Parts(kMin, kTop), '*',
                       kHalf, Parts(kMin, kTop >> 1), kNone},
         OperationCase{"half_the_smallest_ties_to_zero", kSmallest, '*', kHalf, SoftExtended{},
@@ -107,16 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Parts(-4, 0xcccccccccccccccd), kNone},
         OperationCase{"largest_significands", Parts(0, kAllOnes), '/', Parts(0, kAllOnes - 1),
                       Parts(0, kTop + 1), kNone},
-        OperationCase{"division_by_zero", kOne, '/', SoftExtended{}, {}, loan::kSoftDivisionByZero},
+        OperationCase{
+            "division_by_zero", kOne, '/', SoftExtended{}, {}, extended::kSoftDivisionByZero},
         OperationCase{"negative_division_by_zero",
                       Parts(0, kTop, true),
                       '/',
                       SoftExtended{},
                       {},
-                      loan::kSoftDivisionByZero},
-        OperationCase{
-            "zero_by_zero_is_invalid", SoftExtended{}, '/', SoftExtended{}, {}, loan::kSoftInvalid},
-        OperationCase{"quotient_overflows", kLargest, '/', kHalf, {}, loan::kSoftOverflow},
+                      extended::kSoftDivisionByZero},
+        OperationCase{"zero_by_zero_is_invalid",
+                      SoftExtended{},
+                      '/',
+                      SoftExtended{},
+                      {},
+                      extended::kSoftInvalid},
+        OperationCase{"quotient_overflows", kLargest, '/', kHalf, {}, extended::kSoftOverflow},
         OperationCase{"quotient_underflows_without_a_fault", kSmallest, '/', Parts(1, kTop),
                       SoftExtended{}, kNone}));
 
@@ -133,9 +139,9 @@ class ToDouble : public testing::TestWithParam<ToDoubleCase> {};
 
 TEST_P(ToDouble, RoundsToNearestTiesToEven) {
     const ToDoubleCase& c = GetParam();
-    loan::ClearSoftFaults();
+    extended::ClearSoftFaults();
     const double result = static_cast<double>(c.value);
-    EXPECT_EQ(loan::SoftFaults(), c.faults);
+    EXPECT_EQ(extended::SoftFaults(), c.faults);
     if (c.faults == kNone) {
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(std::signbit(result), std::signbit(c.expected));
@@ -155,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         ToDoubleCase{"largest_double", Parts(1023, 0xfffffffffffffbff),
                      std::numeric_limits<double>::max(), kNone},
         ToDoubleCase{"rounds_up_beyond_the_largest_double", Parts(1023, 0xfffffffffffffc00), 0,
-                     loan::kSoftOverflow},
-        ToDoubleCase{"beyond_the_double_range", Parts(1024, kTop, true), 0, loan::kSoftOverflow},
+                     extended::kSoftOverflow},
+        ToDoubleCase{"beyond_the_double_range", Parts(1024, kTop, true), 0,
+                     extended::kSoftOverflow},
         ToDoubleCase{"subnormal_tie_goes_to_even", Parts(-1074, kTop | kTop >> 1), 2 * kDoubleMin,
                      kNone},
         ToDoubleCase{"half_the_smallest_double_is_zero", Parts(-1075, kTop), 0.0, kNone},
@@ -182,21 +189,22 @@ TEST(SoftExtendedConversion, TakesDoublesAndIntegersExactly) {
 TEST(SoftExtendedConversion, ANonFiniteDoubleIsInvalid) {
     for (const double value :
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-        loan::ClearSoftFaults();
+        extended::ClearSoftFaults();
         EXPECT_TRUE(SoftExtended(value).IsZero());
-        EXPECT_EQ(loan::SoftFaults(), unsigned{loan::kSoftInvalid});
+        EXPECT_EQ(extended::SoftFaults(), unsigned{extended::kSoftInvalid});
     }
 }
 
 TEST(SoftExtendedFaults, StayUntilCleared) {
-    loan::ClearSoftFaults();
+    extended::ClearSoftFaults();
     (void)(kOne / SoftExtended{});
     (void)(kOne + kOne);
-    EXPECT_EQ(loan::SoftFaults(), unsigned{loan::kSoftDivisionByZero});
+    EXPECT_EQ(extended::SoftFaults(), unsigned{extended::kSoftDivisionByZero});
     (void)(kLargest * kLargest);
-    EXPECT_EQ(loan::SoftFaults(), unsigned{loan::kSoftDivisionByZero | loan::kSoftOverflow});
-    loan::ClearSoftFaults();
-    EXPECT_EQ(loan::SoftFaults(), 0u);
+    EXPECT_EQ(extended::SoftFaults(),
+              unsigned{extended::kSoftDivisionByZero | extended::kSoftOverflow});
+    extended::ClearSoftFaults();
+    EXPECT_EQ(extended::SoftFaults(), 0u);
 }
 
 TEST(SoftExtendedComparison, OrdersValuesAndEqualsBothZeros) {
