@@ -46,7 +46,7 @@ LoanOutcome AmortizeWith(const LoanTerms& terms, const CurrencySettings& setting
     const Real amount = FromSoft<Real>(ToSoft(terms.amount));
     const double payment = Stored(amount * PaymentFactor<Real>(r, n));
 
-    LoanComputed computed{n, {}, {}};
+    LoanComputed computed{n, {}, {}, {}};
     computed.rows.reserve(static_cast<std::size_t>(n));
     double balance = Stored(amount);
     double totalInterest = 0;
@@ -62,10 +62,12 @@ LoanOutcome AmortizeWith(const LoanTerms& terms, const CurrencySettings& setting
     }
 
     if (Faulted()) return LoanFailed{"Program Error"};
-    computed.summary = {"Total Interest: " + FormatMoney(totalInterest, settings),
-                        "Total Principal: " + FormatMoney(totalPrincipal, settings),
-                        "Total Periods: " + PlainDigits(n),
-                        "Payment Per Period: " + FormatMoney(payment, settings)};
+    computed.figures = {FormatMoney(totalInterest, settings), FormatMoney(totalPrincipal, settings),
+                        PlainDigits(n), FormatMoney(payment, settings)};
+    computed.summary = {"Total Interest: " + computed.figures.totalInterest,
+                        "Total Principal: " + computed.figures.totalPrincipal,
+                        "Total Periods: " + computed.figures.totalPeriods,
+                        "Payment Per Period: " + computed.figures.payment};
     return computed;
 }
 

@@ -32,6 +32,13 @@ struct LoanSummary {
     bool operator==(const LoanSummary&) const = default;
 };
 
+// The same four totals as figures alone, without their English captions, for a display that
+// words its captions in the user's language.
+struct SummaryFigures {
+    std::string totalInterest, totalPrincipal, totalPeriods, payment;
+    bool operator==(const SummaryFigures&) const = default;
+};
+
 struct LoanRejected {
     InputField field;
     std::string message;
@@ -45,6 +52,7 @@ struct LoanComputed {
     int n;
     std::vector<ScheduleRow> rows;
     LoanSummary summary;
+    SummaryFigures figures;
 };
 
 using LoanOutcome = std::variant<LoanRejected, LoanFailed, LoanComputed>;

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "announcement.h"
+#include "bidi_text.h"
 #include "caption.h"
 #include "fonts.h"
 #include "link_label.h"
@@ -24,13 +26,15 @@ namespace {
 constexpr int kClientWidth = 402;
 constexpr int kClientHeight = 664;
 constexpr int kTotalsTop = 608;
-const QString kProgramError = QStringLiteral("Program Error");
-const QString kLinkError = QStringLiteral("Link Error");
 
+// Places a control in its parent at the place the design gives for a left-to-right layout, or
+// at its mirror image in a right-to-left one (the parent already has its size).
 template <typename Control>
 Control* place(Control* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
+    const QWidget* parent = control->parentWidget();
+    control->setGeometry(QStyle::visualRect(parent->layoutDirection(), parent->rect(),
+                                            QRect(left, top, width, height)));
     return control;
 }
 
@@ -56,14 +60,22 @@ QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, in
     return button;
 }
 
-// The label names the field (its words without the closing colon) and is its buddy, so the
-// labelled-by relation exists too; the unit beside the field describes it.
+// The label names the field (its words without the closing colon, in any language's way of
+// writing it) and is its buddy, so the labelled-by relation exists too; the unit beside the
+// field describes it.
 void nameByLabel(QWidget* field, QLabel* label, const QLabel* unit) {
     label->setBuddy(field);
     QString name = label->text().trimmed();
-    if (name.endsWith(u':')) name.chop(1);
-    field->setAccessibleName(name);
+    if (name.endsWith(u':') || name.endsWith(u'\uff1a')) name.chop(1);
+    field->setAccessibleName(name.trimmed());
     field->setAccessibleDescription(unit->text());
+}
+
+// The symbol of the regional currency, the one every amount shows; "$" where the regional
+// settings have none (the C locale).
+QString amountSymbol() {
+    const QString symbol = QString::fromStdString(loan::RegionalCurrencySettings().symbol);
+    return symbol.trimmed().isEmpty() ? QStringLiteral("$") : symbol;
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ TFormMain::TFormMain(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     installWindowAccessibility();
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Corvantis - ") + ProductWebAddress());
+    setWindowTitle(QStringLiteral("Corvantis - ") + ProductWebAddress());  // names, not words
     setFixedSize(kClientWidth, kClientHeight);
     setFont(windowFont());
     setBackgroundRole(QPalette::Button);
@@ -83,7 +95,8 @@ TFormMain::TFormMain(QWidget* parent)
     // read as its status bar; it paints nothing itself.
     totalsArea = place(new StatusArea(this), "TotalsArea", 0, kTotalsTop, kClientWidth,
                        kClientHeight - kTotalsTop);
-    totalsArea->setAccessibleName(QStringLiteral("Totals"));
+    //: What a screen reader calls the area at the foot of the window that holds the four totals.
+    totalsArea->setAccessibleName(tr("Totals"));
     // Made in reading order, the order in which a screen reader reads them out.
     totalPeriodsLabel = makeLabel(totalsArea, "LabelTotalPeriod", 11, 616 - kTotalsTop, {});
     totalInterestLabel = makeLabel(totalsArea, "LabelTotalInterest", 219, 616 - kTotalsTop, {});
@@ -93,18 +106,20 @@ TFormMain::TFormMain(QWidget* parent)
     resultAnnouncement->setObjectName(QStringLiteral("ResultAnnouncement"));
 
     parametersGroup =
-        place(new QGroupBox(QStringLiteral("Loan Parameters"), this), "GroupBox1", 8, 8, 385, 217);
+        place(new QGroupBox(tr("Loan Parameters"), this), "GroupBox1", 8, 8, 385, 217);
     parametersGroup->setFocusPolicy(Qt::NoFocus);
-    amountLabel =
-        makeLabel(parametersGroup, "LabelAmount", 16, 29, QStringLiteral("Loan amount: "));
-    lengthLabel = makeLabel(parametersGroup, "LabelLength", 16, 68, QStringLiteral("Loan length:"));
-    interestLabel =
-        makeLabel(parametersGroup, "LabelInterest", 16, 106, QStringLiteral("Annual interest:"));
+    amountLabel = makeLabel(parametersGroup, "LabelAmount", 16, 29, tr("Loan amount: "));
+    lengthLabel = makeLabel(parametersGroup, "LabelLength", 16, 68, tr("Loan length:"));
+    interestLabel = makeLabel(parametersGroup, "LabelInterest", 16, 106, tr("Annual interest:"));
     periodicityLabel =
-        makeLabel(parametersGroup, "LabelPeriodicity", 16, 148, QStringLiteral("Pay periodicity:"));
-    currencySymbolLabel = makeLabel(parametersGroup, "Label1", 224, 29, QStringLiteral("$"));
-    yearsUnitLabel = makeLabel(parametersGroup, "Label2", 176, 68, QStringLiteral("years"));
-    percentUnitLabel = makeLabel(parametersGroup, "Label3", 176, 106, QStringLiteral("%"));
+        makeLabel(parametersGroup, "LabelPeriodicity", 16, 148, tr("Pay periodicity:"));
+    currencySymbolLabel = makeLabel(parametersGroup, "Label1", 224, 29, amountSymbol());
+    yearsUnitLabel = makeLabel(parametersGroup, "Label2", 176, 68,
+                               //: The unit of the loan length, beside its field.
+                               tr("years"));
+    percentUnitLabel = makeLabel(parametersGroup, "Label3", 176, 106,
+                                 //: The unit of the annual interest rate, beside its field.
+                                 tr("%"));
 
     // One pixel of margin around the text holds the focus rectangle; the text itself stands
     // at (232, 104).
@@ -117,17 +132,18 @@ TFormMain::TFormMain(QWidget* parent)
     lengthEdit = makeEdit(parametersGroup, "EditLength", 104, 64, 65, QStringLiteral("10"));
     interestEdit = makeEdit(parametersGroup, "EditInterest", 104, 104, 65, QStringLiteral("7"));
     periodicityCombo = place(new QComboBox(parametersGroup), "ComboPeriod", 104, 144, 137, 21);
-    periodicityCombo->addItems({QStringLiteral("Weekly"), QStringLiteral("Bi-weekly"),
-                                QStringLiteral("Monthly"), QStringLiteral("Bi-monthy"),
-                                QStringLiteral("Quarterly"), QStringLiteral("Semi-annually"),
-                                QStringLiteral("Annually")});
+    // How often a payment falls due, in the order of the payments per year: 52 ... 1.
+    periodicityCombo->addItems({tr("Weekly"), tr("Bi-weekly"), tr("Monthly"),
+                                //: Every two months (the English text is misspelt).
+                                tr("Bi-monthy"), tr("Quarterly"), tr("Semi-annually"),
+                                tr("Annually")});
     periodicityCombo->setCurrentIndex(0);
-    calculateButton =
-        makeButton(parametersGroup, "ButtonCalculate", 16, 184, 113, QStringLiteral("Calculate"));
-    closeButton = makeButton(parametersGroup, "BtnClose", 248, 184, 121, QStringLiteral("Close"));
+    calculateButton = makeButton(parametersGroup, "ButtonCalculate", 16, 184, 113, tr("Calculate"));
+    closeButton = makeButton(parametersGroup, "BtnClose", 248, 184, 121, tr("Close"));
 
     scheduleGrid = place(new ScheduleGrid(this), "SGResult", 8, 240, 385, 361);
     scheduleModel = new ScheduleModel(scheduleGrid);
+    scheduleModel->setIsolatedCells(isRightToLeft());
     scheduleGrid->setModel(scheduleModel);
 
     setTabOrder(amountEdit, lengthEdit);
@@ -143,7 +159,7 @@ TFormMain::TFormMain(QWidget* parent)
     nameByLabel(lengthEdit, lengthLabel, yearsUnitLabel);
     nameByLabel(interestEdit, interestLabel, percentUnitLabel);
     periodicityLabel->setBuddy(periodicityCombo);  // the combo box names itself by its item
-    scheduleGrid->setAccessibleName(QStringLiteral("Repayment schedule"));
+    scheduleGrid->setAccessibleName(tr("Repayment schedule"));
 
     connect(calculateButton, &QPushButton::clicked, this, &TFormMain::ButtonCalculateClick);
     connect(closeButton, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
@@ -153,9 +169,10 @@ TFormMain::TFormMain(QWidget* parent)
 }
 
 void TFormMain::FormCreate() {
-    scheduleModel->setHeader({QStringLiteral("Period"), QStringLiteral("Interest Paid"),
-                              QStringLiteral("Principal Paid"),
-                              QStringLiteral("Remaining Balance")});
+    //: Column headers of the repayment schedule: the period's number, the interest and the
+    //: principal (the repayment) paid in it, the debt left after it.
+    scheduleModel->setHeader(
+        {tr("Period"), tr("Interest Paid"), tr("Principal Paid"), tr("Remaining Balance")});
     constexpr int kColumnWidths[ScheduleModel::kColumns] = {45, 100, 100, 105};
     for (int column = 0; column < ScheduleModel::kColumns; ++column) {
         scheduleGrid->setColumnWidth(column, kColumnWidths[column]);
@@ -185,7 +202,7 @@ void TFormMain::ButtonCalculateClick() {
     try {
         showOutcome(loan::CalculateLoan(readRequest(), loan::RegionalCurrencySettings()));
     } catch (...) {
-        showOutcome(loan::LoanFailed{kProgramError.toStdString()});
+        showOutcome(loan::LoanFailed{"Program Error"});
     }
 }
 
@@ -199,26 +216,41 @@ void TFormMain::showOutcome(loan::LoanOutcome outcome) {
     if (const auto* rejected = std::get_if<loan::LoanRejected>(&outcome)) {
         showRejection(*rejected);
     } else {
-        showMessage(this, QString::fromStdString(std::get<loan::LoanFailed>(outcome).message));
+        //: The one message for any failure while calculating.
+        showMessage(this, tr("Program Error"));
     }
 }
 
 void TFormMain::showSchedule(loan::LoanComputed computed) {
     scheduleModel->setRows(std::move(computed.rows));
-    setCaption(totalInterestLabel, QString::fromStdString(computed.summary.totalInterest));
-    setCaption(totalPrincipalLabel, QString::fromStdString(computed.summary.totalPrincipal));
-    setCaption(totalPeriodsLabel, QString::fromStdString(computed.summary.totalPeriods));
-    setCaption(paymentLabel, QString::fromStdString(computed.summary.payment));
+    const loan::SummaryFigures& figures = computed.figures;
+    //: %1 is an amount of money, as the regional settings write it.
+    showTotal(totalInterestLabel, tr("Total Interest: %1"), figures.totalInterest);
+    //: %1 is an amount of money, as the regional settings write it.
+    showTotal(totalPrincipalLabel, tr("Total Principal: %1"), figures.totalPrincipal);
+    //: %1 is the number of payments.
+    showTotal(totalPeriodsLabel, tr("Total Periods: %1"), figures.totalPeriods);
+    //: %1 is an amount of money, as the regional settings write it.
+    showTotal(paymentLabel, tr("Payment Per Period: %1"), figures.payment);
     // Heard at once by a screen reader, wherever the focus is.
-    resultAnnouncement->announce(QStringList{paymentLabel->text(), totalPeriodsLabel->text(),
-                                             totalInterestLabel->text(),
-                                             totalPrincipalLabel->text()}
-                                     .join(QStringLiteral(", ")) +
-                                 u'.');
+    //: The four totals as a screen reader announces them after Calculate, in this order:
+    //: the payment, the number of periods, the total interest, the total principal.
+    resultAnnouncement->announce(
+        tr("%1, %2, %3, %4.")
+            .arg(paymentLabel->accessibleName(), totalPeriodsLabel->accessibleName(),
+                 totalInterestLabel->accessibleName(), totalPrincipalLabel->accessibleName()));
+}
+
+void TFormMain::showTotal(QLabel* label, const QString& caption, const std::string& figure) {
+    const QString text = QString::fromStdString(figure);
+    // Among right-to-left words the figure keeps the order the regional settings gave it.
+    setCaption(label, caption.arg(isRightToLeft() ? isolatedLeftToRight(text) : text));
+    // Read out without the marks.
+    label->setAccessibleName(caption.arg(text));
 }
 
 void TFormMain::showRejection(const loan::LoanRejected& rejected) {
-    showMessage(this, QString::fromStdString(rejected.message));
+    showMessage(this, rejectionMessage(rejected.field));
     QLineEdit* edit = editFor(rejected.field);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
@@ -241,8 +273,25 @@ void TFormMain::BtnCloseClick() { close(); }
 void TFormMain::Label4Click() {
     try {
         // Whether the browser then manages to show the page is its own affair.
-        if (!QDesktopServices::openUrl(productUrl())) showMessage(this, kLinkError);
+        if (!QDesktopServices::openUrl(productUrl())) showLinkError();
     } catch (...) {
-        showMessage(this, kLinkError);
+        showLinkError();
     }
+}
+
+void TFormMain::showLinkError() {
+    //: The one message for a web address that could not be handed to the browser.
+    showMessage(this, tr("Link Error"));
+}
+
+QString TFormMain::rejectionMessage(loan::InputField field) {
+    switch (field) {
+        case loan::InputField::Amount:
+            return tr("Loan amount is not valid.");
+        case loan::InputField::Length:
+            return tr("Loan length is not valid.");
+        case loan::InputField::Interest:
+            break;
+    }
+    return tr("Annual interest is not valid.");
 }

@@ -22,7 +22,7 @@ class StatusArea;
 class TFormMain : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TFormMain(QWidget* parent = nullptr);
 
     // The four inputs as they stand in the controls.
@@ -32,18 +32,23 @@ public:
     void showOutcome(loan::LoanOutcome outcome);
     void showSchedule(loan::LoanComputed computed);
 
-public slots:
+  public slots:
     void ButtonCalculateClick();
     void BtnCloseClick();
     void Label4Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void showRejection(const loan::LoanRejected& rejected);
     QLineEdit* editFor(loan::InputField field) const;
+    void showLinkError();
+    // The message for a rejected field, in the user's language.
+    static QString rejectionMessage(loan::InputField field);
+    // Sets a total's label: CAPTION with the calculation's FIGURE for its %1.
+    void showTotal(QLabel* label, const QString& caption, const std::string& figure);
 
     StatusArea* totalsArea;
     Announcement* resultAnnouncement;

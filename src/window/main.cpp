@@ -6,6 +6,7 @@
 #include "form_main.h"
 #include "product.h"
 #include "product_config.h"
+#include "translation.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral(CORVANTIS_APP_ID));
     registerFontSubstitutes();
+    installUserLanguage();
 
     TFormMain FormMain;
     FormMain.show();

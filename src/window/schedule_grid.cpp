@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+
+#include "schedule_model.h"
 
 namespace {
 
@@ -67,7 +69,9 @@ QString ScheduleGrid::selectionText() const {
         line([&](int column) { return model->headerData(column, Qt::Horizontal).toString(); });
     }
     for (int row = top; row <= bottom; ++row) {
-        line([&](int column) { return model->index(row, column).data().toString(); });
+        line([&](int column) {
+            return model->index(row, column).data(ScheduleModel::PlainTextRole).toString();
+        });
     }
     return lines.join('\n') + '\n';
 }
@@ -101,11 +105,10 @@ void ScheduleGrid::contextMenuEvent(QContextMenuEvent* event) {
 void ScheduleGrid::showContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("GridMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy"), this, &ScheduleGrid::copySelection);
+    QAction* copy = menu.addAction(tr("Copy"), this, &ScheduleGrid::copySelection);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(selectionModel() != nullptr && selectionModel()->hasSelection());
-    QAction* selectEverything =
-        menu.addAction(QStringLiteral("Select All"), this, &ScheduleGrid::selectAll);
+    QAction* selectEverything = menu.addAction(tr("Select All"), this, &ScheduleGrid::selectAll);
     selectEverything->setShortcut(QKeySequence::SelectAll);
     for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
     menu.exec(globalPosition);

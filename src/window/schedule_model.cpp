@@ -1,13 +1,19 @@
 #include "schedule_model.h"
 
+#include "bidi_text.h"
+
 namespace {
 
 const std::string& cellText(const loan::ScheduleRow& row, int column) {
     switch (column) {
-        case 0: return row.period;
-        case 1: return row.interestPaid;
-        case 2: return row.principalPaid;
-        default: return row.remainingBalance;
+        case 0:
+            return row.period;
+        case 1:
+            return row.interestPaid;
+        case 2:
+            return row.principalPaid;
+        default:
+            return row.remainingBalance;
     }
 }
 
@@ -20,6 +26,12 @@ void ScheduleModel::setHeader(const QStringList& header) {
     header_ = header;
     header_.resize(kColumns);
     emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+}
+
+void ScheduleModel::setIsolatedCells(bool isolated) {
+    if (isolated == isolated_) return;
+    isolated_ = isolated;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
 }
 
 void ScheduleModel::setRows(std::vector<loan::ScheduleRow> rows) {
@@ -50,8 +62,9 @@ int ScheduleModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
-    if (role == Qt::DisplayRole) {
-        return QString::fromStdString(cellText(row(index.row()), index.column()));
+    if (role == Qt::DisplayRole || role == PlainTextRole || role == Qt::AccessibleTextRole) {
+        const QString text = QString::fromStdString(cellText(row(index.row()), index.column()));
+        return role == Qt::DisplayRole && isolated_ ? isolatedLeftToRight(text) : text;
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     return {};

@@ -10,13 +10,18 @@
 class ScheduleModel : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kColumns = 4;
     static constexpr int kStartingRows = 4;
+    // A cell's text as the calculation gave it, without any marks for display: what a copy
+    // takes (and what assistive tools read, as Qt::AccessibleTextRole).
+    static constexpr int PlainTextRole = Qt::UserRole;
 
     explicit ScheduleModel(QObject* parent = nullptr);
 
     void setHeader(const QStringList& header);
+    // Shows every cell as left-to-right text, for a window laid out right to left.
+    void setIsolatedCells(bool isolated);
     // Replaces the rows. Rows are inserted or removed only at the end and the rest reported as
     // changed, so a view keeps its scroll position and current cell where they still exist.
     void setRows(std::vector<loan::ScheduleRow> rows);
@@ -28,7 +33,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-private:
+  private:
     QStringList header_;
     std::vector<loan::ScheduleRow> rows_;
+    bool isolated_ = false;
 };

@@ -50,6 +50,8 @@ TEST(CalculateLoan, OneYearMonthlyAtTwelvePercent) {
     EXPECT_EQ(result.summary.totalPrincipal, "Total Principal: $100.00");
     EXPECT_EQ(result.summary.totalPeriods, "Total Periods: 12");
     EXPECT_EQ(result.summary.payment, "Payment Per Period: $8.88");
+    // The same totals without their captions, for a window in another language.
+    EXPECT_EQ(result.figures, (loan::SummaryFigures{"$6.62", "$100.00", "12", "$8.88"}));
 }
 
 TEST(CalculateLoan, TwoYearsSemiAnnuallyAtFiftyPercent) {

@@ -1,0 +1,18 @@
+#include "bidi_text.h"
+
+namespace {
+
+constexpr char16_t kLeftToRightIsolate = u'\u2066';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
+}  // namespace
+
+QString isolatedLeftToRight(const QString& text) {
+    return QChar(kLeftToRightIsolate) + text + QChar(kPopDirectionalIsolate);
+}
+
+QString withoutIsolates(QString text) {
+    text.remove(QChar(kLeftToRightIsolate));
+    text.remove(QChar(kPopDirectionalIsolate));
+    return text;
+}

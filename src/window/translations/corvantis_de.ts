@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Kreditdaten</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Kreditbetrag:</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Jahreszins:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Zahlweise:</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>Zweimonatlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>Programmfehler</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Zinsen gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Tilgung gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>Anzahl Raten: %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Rate je Periode: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>Link-Fehler</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Der Kreditbetrag ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>Die Laufzeit ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Der Jahreszins ist ungültig.</translation>
+    </message>
+</context>
+</TS>

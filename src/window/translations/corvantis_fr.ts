@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Paramètres du prêt</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Montant :</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Taux annuel :</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Périodicité :</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Toutes les 2 semaines</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>Bimestriel</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestriel</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Semestriel</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>Tableau d'amortissement</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Capital remboursé</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>Erreur du programme</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Total des intérêts : %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Total du capital : %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>Nombre d'échéances : %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Échéance : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>Erreur de lien</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Le montant du prêt n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>La durée du prêt n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Le taux annuel n'est pas valide.</translation>
+    </message>
+</context>
+</TS>

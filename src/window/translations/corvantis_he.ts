@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>העתק</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחר הכול</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>סיכומים</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>פרטי ההלוואה</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>סכום ההלוואה:</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>משך ההלוואה:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>ריבית שנתית:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>תדירות תשלום:</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>שנים</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>שבועי</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>דו-שבועי</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>חודשי</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>דו-חודשי</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>רבעוני</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>חצי-שנתי</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>שנתי</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>חשב</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>לוח סילוקין</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>תקופה</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>ריבית</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>קרן</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>יתרה</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>שגיאת תוכנית</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>סך הריבית: %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>סך הקרן: %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>מספר תשלומים: %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>תשלום לתקופה: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>שגיאת קישור</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>סכום ההלוואה אינו תקין.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>משך ההלוואה אינו תקין.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>הריבית השנתית אינה תקינה.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Dati del prestito</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Importo:</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Tasso annuo:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Periodicità:</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Quindicinale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>Bimestrale</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestrale</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Semestrale</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuale</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>Piano di ammortamento</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Quota interessi</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Quota capitale</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Debito residuo</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>Errore del programma</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Totale interessi: %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Totale capitale: %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>Numero di rate: %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Rata per periodo: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>Errore del collegamento</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>L'importo del prestito non è valido.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>La durata del prestito non è valida.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Il tasso annuo non è valido.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>Totalen</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Leninggegevens</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Leenbedrag:</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Looptijd:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Jaarrente:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Frequentie:</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Tweewekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>Tweemaandelijks</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Per kwartaal</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Halfjaarlijks</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jaarlijks</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>Aflossingsschema</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>Termijn</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Aflossing</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>Programmafout</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Totale rente: %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Totale aflossing: %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>Aantal termijnen: %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Termijnbedrag: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>Koppelingsfout</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Het leenbedrag is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>De looptijd is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>De jaarrente is ongeldig.</translation>
+    </message>
+</context>
+</TS>

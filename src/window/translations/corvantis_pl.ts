@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Parametry kredytu</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Kwota:</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Okres:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Stopa roczna:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Częstotliwość:</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>lat</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Co dwa tygodnie</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>Co dwa miesiące</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Co kwartał</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Co pół roku</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Co rok</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>Harmonogram spłat</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Odsetki</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Kapitał</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Do spłaty</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>Błąd programu</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Suma odsetek: %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Suma kapitału: %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>Liczba rat: %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Rata okresowa: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>Błąd łącza</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Kwota kredytu jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>Okres kredytu jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Stopa roczna jest nieprawidłowa.</translation>
+    </message>
+</context>
+</TS>

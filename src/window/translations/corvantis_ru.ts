@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Параметры кредита</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Сумма:</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Срок:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Годовая ставка:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Периодичность:</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>Раз в 2 недели</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>Раз в 2 месяца</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Ежеквартально</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Раз в полгода</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Ежегодно</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>График платежей</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Проценты</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Основной долг</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Остаток долга</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>Ошибка программы</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Всего процентов: %1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Основной долг: %1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>Число платежей: %1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>Платёж за период: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>Ошибка ссылки</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Неверная сумма кредита.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>Неверный срок кредита.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Неверная годовая ставка.</translation>
+    </message>
+</context>
+</TS>

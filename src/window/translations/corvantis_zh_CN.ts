@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Totals</source>
+        <extracomment>What a screen reader calls the area at the foot of the window that holds the four totals.</extracomment>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>贷款参数</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>贷款金额：</translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>贷款期限：</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>年利率：</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>还款周期：</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit of the loan length, beside its field.</extracomment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The unit of the annual interest rate, beside its field.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Bi-weekly</source>
+        <translation>每两周</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Bi-monthy</source>
+        <extracomment>Every two months (the English text is misspelt).</extracomment>
+        <translation>每两个月</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>每季度</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>每半年</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Repayment schedule</source>
+        <translation>还款计划表</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <extracomment>Column headers of the repayment schedule: the period&apos;s number, the interest and the principal (the repayment) paid in it, the debt left after it.</extracomment>
+        <translation>期数</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>本金</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>剩余本金</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <extracomment>The one message for any failure while calculating.</extracomment>
+        <translation>程序错误</translation>
+    </message>
+    <message>
+        <source>Total Interest: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>利息总额：%1</translation>
+    </message>
+    <message>
+        <source>Total Principal: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>本金总额：%1</translation>
+    </message>
+    <message>
+        <source>Total Periods: %1</source>
+        <extracomment>%1 is the number of payments.</extracomment>
+        <translation>总期数：%1</translation>
+    </message>
+    <message>
+        <source>Payment Per Period: %1</source>
+        <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
+        <translation>每期还款额：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4.</source>
+        <extracomment>The four totals as a screen reader announces them after Calculate, in this order: the payment, the number of periods, the total interest, the total principal.</extracomment>
+        <translation>%1，%2，%3，%4。</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <extracomment>The one message for a web address that could not be handed to the browser.</extracomment>
+        <translation>链接错误</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>贷款金额无效。</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>贷款期限无效。</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>年利率无效。</translation>
+    </message>
+</context>
+</TS>
