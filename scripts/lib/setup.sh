@@ -1,13 +1,18 @@
 # Shared by scripts/run and scripts/test: Debian packages and locales, installed only when
 # missing. Root installs directly; anyone else through sudo.
 
-# What building and running the program needs; qt6-wayland runs it natively on Wayland.
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2)
+# What building and running the program needs; qt6-wayland runs it natively on Wayland. The
+# translations: Qt's lrelease and lupdate with their CMake support, gettext's msgfmt with the
+# metadata's translation rules (appstream), and Qt's own texts in every language.
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2
+                qt6-tools-dev qt6-l10n-tools gettext appstream qt6-translations-l10n)
 # What the tests need besides: GoogleTest and Google Benchmark, the locales, the package tools
 # and Debian's package checker (lintian, man-db for the manual page),
 # clang for fuzzing, an X server and a Wayland compositor to run the window on, and the
-# accessibility bus with a client, a screen reader (Orca) and a keyboard to drive them.
+# accessibility bus with a client, a screen reader (Orca) and a keyboard to drive them; fonts
+# for the Japanese and Chinese windows (Liberation has Hebrew).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
+               fonts-noto-cjk
                lintian man-db git
                clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca)

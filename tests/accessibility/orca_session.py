@@ -2,7 +2,11 @@
 
 Run by orca_session (which provides the display server, the session bus and the
 accessibility bus):
-    orca_session.py PLATFORM CORVANTIS LOAN_OUTCOME WORK
+    orca_session.py PLATFORM CORVANTIS LOAN_OUTCOME WORK [LOCALE]
+
+With a LOCALE (de_DE.UTF-8), the program speaks German: then only the program's own part of
+what Orca says is checked (the field names and units, the periodicity, the result), since Orca
+words its own part (roles, "selected") in German too.
 
 Starts Orca with its debug log (every utterance is a "SPEECH OUTPUT" line), then the program,
 and types on the X server's keyboard with xdotool: Tab through every control, the periodicity
@@ -11,6 +15,7 @@ bar" command, the link, moving by word in a field, and a rejected amount. After 
 waits until Orca has finished speaking and compares what Orca said with what a user needs.
 """
 
+import gettext
 import os
 import re
 import subprocess
@@ -22,6 +27,7 @@ import pyatspi
 from session_checks import check, expected_outcome, find, finish, give_the_window_the_keyboard
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
+LOCALE = sys.argv[5] if len(sys.argv) > 5 else None
 LOG = os.path.join(WORK, "orca.log")
 OPENED = os.path.join(WORK, "opened")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -87,9 +93,13 @@ def start_orca():
                XDG_DATA_HOME=os.path.join(home, ".local", "share"))
     orca = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), LOG],
                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Orca says it is on in the language it runs in.
+    language = LOCALE.split("_")[0] if LOCALE else "en"
+    started = gettext.translation("orca", localedir="/usr/share/locale", languages=[language],
+                                  fallback=True).gettext("Screen reader on.").rstrip(".")
     end = time.monotonic() + 30
     while time.monotonic() < end:
-        if os.path.exists(LOG) and "Screen reader on" in open(LOG, errors="replace").read():
+        if os.path.exists(LOG) and started in open(LOG, errors="replace").read():
             return orca
         if orca.poll() is not None:
             raise SystemExit("FAILED  Orca ended at start")
@@ -107,7 +117,7 @@ def main():
         app = corvantis_on_the_bus()
         give_the_window_the_keyboard(PLATFORM)
         settle()
-        run(app)
+        run_german(app) if LOCALE else run(app)
     finally:
         program.terminate()
         program.wait(timeout=10)
@@ -199,6 +209,40 @@ def run(app):
     check(heard[-3:] == ["Loan amount:  text.", "abc selected.", "$"] and
           heard.count("abc selected.") == 1,
           f"the alert dismissed: the amount field, its whole value once: {heard}")
+
+
+def says(heard, *parts):
+    """Whether one utterance holds every part, in order."""
+    return any(re.search(".*".join(re.escape(part) for part in parts), u) for u in heard)
+
+
+def run_german(app):
+    """The German window: the program's words and money, whatever Orca's own words around them."""
+    start = spoken()
+    print(f"        start: {start}")
+    check(says(start, "Kreditbetrag:") and says(start, "150000") and says(start, "€"),
+          "the amount field at start: its German name, its value and the euro")
+    heard = key("Tab")
+    check(says(heard, "Laufzeit:") and says(heard, "10") and says(heard, "Jahre"),
+          f"Tab to the length: name, value and unit in German: {heard}")
+    heard = key("Tab")
+    check(says(heard, "Jahreszins:") and says(heard, "%"), f"Tab to the interest: {heard}")
+    heard = key("Tab")
+    check(says(heard, "Zahlweise:") and says(heard, "Wöchentlich"),
+          f"Tab to the periodicity list: its German name and item: {heard}")
+    heard = key("Down")
+    check(says(heard, "Zweiwöchentlich"), f"Down says the new item in German: {heard}")
+    heard = key("Down")
+    check(says(heard, "Monatlich"), f"and the next: {heard}")
+
+    summary, _ = expected_outcome(LOAN_OUTCOME, "150000", "10", "7", 2)
+    interest, principal, periods, payment = (text.split(": ", 1)[1] for text in summary)
+    key("Tab")
+    heard = key("space")
+    announcement = (f"Rate je Periode: {payment}, Anzahl Raten: {periods}, "
+                    f"Zinsen gesamt: {interest}, Tilgung gesamt: {principal}.")
+    check(says(heard, announcement), f"Calculate says the result in German: {announcement}, "
+                                     f"heard {heard}")
 
 
 if __name__ == "__main__":

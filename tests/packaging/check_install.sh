@@ -21,6 +21,28 @@ grep -q "<project_license>MIT</project_license>" "$prefix/share/metainfo/$id.met
     fail "the metadata does not declare the MIT licence"
 check_documents "$prefix" "$version"
 grep -qx "Exec=corvantis" "$prefix/share/applications/$id.desktop" || fail "Exec takes arguments"
+
+# Every language of the translations: the entry's four words and the metadata's summary and
+# both paragraphs, each in that language, none left English.
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+english() { sed -n "s/^$1=//p" "$desktop"; }
+while read -r language; do
+    [ -n "$language" ] || continue
+    for key in Name GenericName Comment Keywords; do
+        value=$(sed -n "s/^$key\[$language\]=//p" "$desktop")
+        [ -n "$value" ] || fail "the desktop entry has no $key[$language]"
+        if [ "$key" != Name ] && [ "$value" = "$(english "$key")" ]; then
+            fail "$key[$language] is English"
+        fi
+    done
+    sed -n "s/^Keywords\[$language\]=//p" "$desktop" | grep -q ';$' ||
+        fail "Keywords[$language] is not a list ended by ;"
+    [ "$(grep -c "<summary xml:lang=\"$language\">" "$metainfo")" -eq 1 ] ||
+        fail "the metadata has no summary in $language"
+    [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] ||
+        fail "the metadata's description is not in $language"
+done <"$(dirname "$0")/../../packaging/po/LINGUAS"
 for size in 16 32 48; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" |
         grep -q "$size x $size, 8-bit/color RGBA" || fail "the $size px icon is not $size px RGBA"

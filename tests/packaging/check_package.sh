@@ -26,7 +26,9 @@ for needed in libqt6widgets6 libstdc++6 fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-grep -qw "qt6-wayland" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+for recommended in qt6-wayland qt6-translations-l10n; do
+    grep -qw "$recommended" <<<"$recommends" || fail "Recommends lacks $recommended: $recommends"
+done
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "package version is not $version"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
 [ "$(dpkg-deb --field "$deb" Section)" = "math" ] || fail "section is not math"
