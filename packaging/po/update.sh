@@ -12,7 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 xgettext --no-location --package-name=corvantis --copyright-holder="Corvantis developers" -L Desktop -o "$work/desktop.pot" "$packaging/corvantis.desktop.in"
 xgettext --no-location --package-name=corvantis --copyright-holder="Corvantis developers" --its="$its" -o "$work/metainfo.pot" "$packaging/corvantis.metainfo.xml.in"
-msgcat --use-first -o "$po/corvantis.pot" "$work/desktop.pot" "$work/metainfo.pot"
+msgcat --use-first -o "$work/corvantis.pot" "$work/desktop.pot" "$work/metainfo.pot"
+# Without the time it was made, so that an update without new texts changes nothing.
+grep -v '^"POT-Creation-Date:' "$work/corvantis.pot" >"$po/corvantis.pot"
 while read -r language; do
     [ -n "$language" ] || continue
     [ -f "$po/$language.po" ] || msginit --no-translator -l "$language.UTF-8" -i "$po/corvantis.pot" \

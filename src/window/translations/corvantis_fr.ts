@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>Loan amount: </source>
-        <translation>Montant :</translation>
+        <translation>Montant&#xa0;:</translation>
     </message>
     <message>
         <source>Loan length:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Annual interest:</source>
-        <translation>Taux annuel :</translation>
+        <translation>Taux annuel&#xa0;:</translation>
     </message>
     <message>
         <source>Pay periodicity:</source>
-        <translation>Périodicité :</translation>
+        <translation>Périodicité&#xa0;:</translation>
     </message>
     <message>
         <source>years</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Repayment schedule</source>
-        <translation>Tableau d'amortissement</translation>
+        <translation>Tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>Period</source>
@@ -115,22 +115,22 @@
     <message>
         <source>Total Interest: %1</source>
         <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
-        <translation>Total des intérêts : %1</translation>
+        <translation>Total des intérêts&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total Principal: %1</source>
         <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
-        <translation>Total du capital : %1</translation>
+        <translation>Total du capital&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total Periods: %1</source>
         <extracomment>%1 is the number of payments.</extracomment>
-        <translation>Nombre d'échéances : %1</translation>
+        <translation>Nombre d&apos;échéances&#xa0;: %1</translation>
     </message>
     <message>
         <source>Payment Per Period: %1</source>
         <extracomment>%1 is an amount of money, as the regional settings write it.</extracomment>
-        <translation>Échéance : %1</translation>
+        <translation>Échéance&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4.</source>
@@ -144,15 +144,15 @@
     </message>
     <message>
         <source>Loan amount is not valid.</source>
-        <translation>Le montant du prêt n'est pas valide.</translation>
+        <translation>Le montant du prêt n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Loan length is not valid.</source>
-        <translation>La durée du prêt n'est pas valide.</translation>
+        <translation>La durée du prêt n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Annual interest is not valid.</source>
-        <translation>Le taux annuel n'est pas valide.</translation>
+        <translation>Le taux annuel n&apos;est pas valide.</translation>
     </message>
 </context>
 </TS>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Loan amount is not valid.</source>
-        <translation>L'importo del prestito non è valido.</translation>
+        <translation>L&apos;importo del prestito non è valido.</translation>
     </message>
     <message>
         <source>Loan length is not valid.</source>
