@@ -331,6 +331,10 @@ class TranslationTest : public QObject {
         // Read out and copied without the marks.
         QCOMPARE(ui->SGResult->model()->index(0, 1).data(Qt::AccessibleTextRole).toString(), money);
         QVERIFY(!ui->LabelTotalInterest->accessibleName().contains(QChar(0x2066)));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(ui->SGResult);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Name), money);
     }
 
     void englishStaysLeftToRight() {
