@@ -60,12 +60,44 @@ def spoken():
     return [u for u in UTTERANCE.findall(text) if not u.endswith(" ")]  # key echo ends in a space
 
 
+HELD = ("ctrl",)
+
+
+def press(spec):
+    """One key as a person presses it. A Ctrl goes down first and is held over the key: sent all
+    at once, Qt's bridge can hand Orca the key before the modifier, and Orca then takes
+    Ctrl+Left for Left. (Alt and Shift go as before: held, Alt+Down does not open the list on
+    weston.)"""
+    *modifiers, main = spec.split("+")
+    if not modifiers or any(m not in HELD for m in modifiers):
+        subprocess.run(["xdotool", "key", spec], check=True)
+        return
+    subprocess.run(["xdotool", "keydown", *modifiers], check=True)
+    time.sleep(0.15)
+    subprocess.run(["xdotool", "key", main], check=True)
+    time.sleep(0.15)
+    subprocess.run(["xdotool", "keyup", *reversed(modifiers)], check=True)
+
+
 def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+    if any("+" in spec and spec.split("+")[0] in HELD for spec in keys):
+        for number, spec in enumerate(keys):
+            if number:
+                time.sleep(0.08)
+            press(spec)
+    else:
+        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
     settle()
     heard = spoken()
     print(f"        {' '.join(keys)}: {heard}", flush=True)
     return heard
+
+
+def type_text(text):
+    """Types as a person types, slowly enough that Orca answers Qt's bridge for every key."""
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+    settle(quiet=2.0)
+    spoken()
 
 
 def hears(keys, expected, what):
@@ -182,9 +214,7 @@ def run(app):
     # Moving by word in a field: the word said, the program alive.
     hears("Tab", ["Loan amount:  text.", "150000 selected.", "$"],
           "Tab round to the amount")
-    subprocess.run(["xdotool", "type", "--delay", "60", "12 500"], check=True)
-    settle()
-    spoken()
+    type_text("12 500")
     key("Home")
     hears("ctrl+Right", ["12"], "Ctrl+Right says the word it crosses")
     hears("ctrl+Right", ["500"], "and the next")
@@ -196,9 +226,7 @@ def run(app):
 
     # A rejected amount: the alert alone, no result.
     hears("shift+Tab", ["Loan amount:  text.", "12 500 selected.", "$"], "back to the amount")
-    subprocess.run(["xdotool", "type", "--delay", "60", "abc"], check=True)
-    settle()
-    spoken()
+    type_text("abc")
     key("Tab", "Tab", "Tab", "Tab")  # to Calculate
     heard = key("space")
     check(any("Loan amount is not valid." in u for u in heard) and
