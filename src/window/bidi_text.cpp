@@ -10,9 +10,3 @@ constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 QString isolatedLeftToRight(const QString& text) {
     return QChar(kLeftToRightIsolate) + text + QChar(kPopDirectionalIsolate);
 }
-
-QString withoutIsolates(QString text) {
-    text.remove(QChar(kLeftToRightIsolate));
-    text.remove(QChar(kPopDirectionalIsolate));
-    return text;
-}

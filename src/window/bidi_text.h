@@ -6,6 +6,3 @@
 // right-to-left words): isolated (LRI ... PDI), so that the bidirectional algorithm shows it as
 // the regional settings wrote it, sign and symbol where they were.
 QString isolatedLeftToRight(const QString& text);
-
-// The same text without the isolating marks: what is read out, copied or compared.
-QString withoutIsolates(QString text);

@@ -63,14 +63,14 @@ def spoken():
 HELD = ("ctrl",)
 
 
-def press(spec):
-    """One key as a person presses it. A Ctrl goes down first and is held over the key: sent all
-    at once, Qt's bridge can hand Orca the key before the modifier, and Orca then takes
-    Ctrl+Left for Left. (Alt and Shift go as before: held, Alt+Down does not open the list on
-    weston.)"""
-    *modifiers, main = spec.split("+")
+def press(chord):
+    """One key as a person presses it ("ctrl+Left"). A Ctrl goes down first and is held over
+    the key: sent all at once, Qt's bridge can hand Orca the key before the modifier, and Orca
+    then takes Ctrl+Left for Left. (Alt and Shift go as before: held, Alt+Down does not open the
+    list on weston.)"""
+    *modifiers, main = chord.split("+")
     if not modifiers or any(m not in HELD for m in modifiers):
-        subprocess.run(["xdotool", "key", spec], check=True)
+        subprocess.run(["xdotool", "key", chord], check=True)
         return
     subprocess.run(["xdotool", "keydown", *modifiers], check=True)
     time.sleep(0.15)
@@ -79,17 +79,21 @@ def press(spec):
     subprocess.run(["xdotool", "keyup", *reversed(modifiers)], check=True)
 
 
-def key(*keys):
-    if any("+" in spec and spec.split("+")[0] in HELD for spec in keys):
-        for number, spec in enumerate(keys):
+def holds_a_modifier(chord):
+    return "+" in chord and chord.split("+")[0] in HELD
+
+
+def key(*chords):
+    if any(holds_a_modifier(chord) for chord in chords):
+        for number, chord in enumerate(chords):
             if number:
                 time.sleep(0.08)
-            press(spec)
+            press(chord)
     else:
-        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+        subprocess.run(["xdotool", "key", "--delay", "80", *chords], check=True)
     settle()
     heard = spoken()
-    print(f"        {' '.join(keys)}: {heard}", flush=True)
+    print(f"        {' '.join(chords)}: {heard}", flush=True)
     return heard
 
 

@@ -10,15 +10,13 @@
 #include <clocale>
 #include <memory>
 
-#include "fonts.h"
+#include "application.h"
 #include "form_main.h"
-#include "translation.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     QApplication application(argc, argv);
-    registerFontSubstitutes();
-    installUserLanguage();
+    setUpApplication();
     TFormMain form;
     QTextStream out(stdout);
     out << "direction=" << (form.isRightToLeft() ? "rtl" : "ltr") << '\n';

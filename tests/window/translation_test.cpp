@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "fonts.h"
+#include "application.h"
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "platform.h"
@@ -168,8 +168,7 @@ class TranslationTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QApplication::setApplicationName(QStringLiteral("Corvantis"));
-        registerFontSubstitutes();  // the fonts the program measures its texts in
+        setUpApplication();  // named, and in the fonts the program measures its texts in
     }
 
     void cleanupTestCase() {
