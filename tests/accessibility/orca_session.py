@@ -4,9 +4,10 @@ Run by orca_session (which provides the display server, the session bus and the
 accessibility bus):
     orca_session.py PLATFORM CORVANTIS LOAN_OUTCOME WORK [LOCALE]
 
-With a LOCALE (de_DE.UTF-8), the program speaks German: then only the program's own part of
-what Orca says is checked (the field names and units, the periodicity, the result), since Orca
-words its own part (roles, "selected") in German too.
+With a LOCALE (de_DE.UTF-8, he_IL.UTF-8), the program speaks that language: then only the
+program's own part of what Orca says is checked (the field names and units, the periodicity,
+the result, the grid's first row, and no bidirectional mark in any of it), since Orca words its
+own part (roles, "selected") in that language too.
 
 Starts Orca with its debug log (every utterance is a "SPEECH OUTPUT" line), then the program,
 and types on the X server's keyboard with xdotool: Tab through every control, the periodicity
@@ -153,7 +154,7 @@ def main():
         app = corvantis_on_the_bus()
         give_the_window_the_keyboard(PLATFORM)
         settle()
-        run_german(app) if LOCALE else run(app)
+        run_translated(app) if LOCALE else run(app)
     finally:
         program.terminate()
         program.wait(timeout=10)
@@ -248,33 +249,79 @@ def says(heard, *parts):
     return any(re.search(".*".join(re.escape(part) for part in parts), u) for u in heard)
 
 
-def run_german(app):
-    """The German window: the program's words and money, whatever Orca's own words around them."""
-    start = spoken()
-    print(f"        start: {start}")
-    check(says(start, "Kreditbetrag:") and says(start, "150000") and says(start, "€"),
-          "the amount field at start: its German name, its value and the euro")
-    heard = key("Tab")
-    check(says(heard, "Laufzeit:") and says(heard, "10") and says(heard, "Jahre"),
-          f"Tab to the length: name, value and unit in German: {heard}")
-    heard = key("Tab")
-    check(says(heard, "Jahreszins:") and says(heard, "%"), f"Tab to the interest: {heard}")
-    heard = key("Tab")
-    check(says(heard, "Zahlweise:") and says(heard, "Wöchentlich"),
-          f"Tab to the periodicity list: its German name and item: {heard}")
-    heard = key("Down")
-    check(says(heard, "Zweiwöchentlich"), f"Down says the new item in German: {heard}")
-    heard = key("Down")
-    check(says(heard, "Monatlich"), f"and the next: {heard}")
+# The program's own words in each language the check hears besides English: the fields' names,
+# the unit of the length, the first three periodicities, the currency symbol, the four totals.
+WORDS = {
+    "de": dict(amount="Kreditbetrag:", length="Laufzeit:", years="Jahre", interest="Jahreszins:",
+               periodicity="Zahlweise:", items=("Wöchentlich", "Zweiwöchentlich", "Monatlich"),
+               symbol="€", payment="Rate je Periode: ", periods="Anzahl Raten: ",
+               total_interest="Zinsen gesamt: ", total_principal="Tilgung gesamt: "),
+    "he": dict(amount="סכום ההלוואה:", length="משך ההלוואה:", years="שנים",
+               interest="ריבית שנתית:", periodicity="תדירות תשלום:",
+               items=("שבועי", "דו-שבועי", "חודשי"), symbol="₪", payment="תשלום לתקופה: ",
+               periods="מספר תשלומים: ", total_interest="סך הריבית: ",
+               total_principal="סך הקרן: "),
+}
 
-    summary, _ = expected_outcome(LOAN_OUTCOME, "150000", "10", "7", 2)
+# Marks that steer the bidirectional algorithm (LRM, RLM, ALM, embeddings, overrides,
+# isolates): for drawing only, never for a reader.
+BIDI_MARKS = re.compile("[\u200e\u200f\u061c\u202a-\u202e\u2066-\u2069]")
+
+
+def run_translated(app):
+    """The window in LOCALE's language: the program's words and money, whatever Orca's own
+    words around them, and never a bidirectional mark in what it says."""
+    words = WORDS[LOCALE.split("_")[0]]
+    everything = []
+
+    def listen(keys=None):
+        heard = key(*keys.split()) if keys else spoken()
+        everything.extend(heard)
+        return heard
+
+    start = listen()
+    print(f"        start: {start}")
+    check(says(start, words["amount"]) and says(start, "150000") and says(start, words["symbol"]),
+          "the amount field at start: its name, its value and the currency")
+    heard = listen("Tab")
+    check(says(heard, words["length"]) and says(heard, "10") and says(heard, words["years"]),
+          f"Tab to the length: name, value and unit: {heard}")
+    heard = listen("Tab")
+    check(says(heard, words["interest"]) and says(heard, "%"), f"Tab to the interest: {heard}")
+    heard = listen("Tab")
+    weekly, biweekly, monthly = words["items"]
+    check(says(heard, words["periodicity"]) and says(heard, weekly),
+          f"Tab to the periodicity list: its name and item: {heard}")
+    heard = listen("Down")
+    check(says(heard, biweekly), f"Down says the new item: {heard}")
+    heard = listen("Down")
+    check(says(heard, monthly), f"and the next: {heard}")
+
+    summary, rows = expected_outcome(LOAN_OUTCOME, "150000", "10", "7", 2)
     interest, principal, periods, payment = (text.split(": ", 1)[1] for text in summary)
-    key("Tab")
-    heard = key("space")
-    announcement = (f"Rate je Periode: {payment}, Anzahl Raten: {periods}, "
-                    f"Zinsen gesamt: {interest}, Tilgung gesamt: {principal}.")
-    check(says(heard, announcement), f"Calculate says the result in German: {announcement}, "
-                                     f"heard {heard}")
+    listen("Tab")
+    heard = listen("space")
+    announcement = (f"{words['payment']}{payment}, {words['periods']}{periods}, "
+                    f"{words['total_interest']}{interest}, {words['total_principal']}{principal}.")
+    check(words["symbol"] in payment and says(heard, announcement),
+          f"Calculate says the result: {announcement}, heard {heard}")
+    listen("Tab")
+    heard = listen("Tab")
+    # Orca speaks the row cell by cell.
+    check(says([" ".join(heard)], *rows[0]),
+          f"Tab into the grid says its first row, {rows[0]}: {heard}")
+    # Orca's own words may carry marks of their own (its Hebrew "4 columns" does): the check is
+    # of what the program gave it, the utterances that hold the program's words or figures.
+    ours = [word for value in words.values() for word in
+            (value if isinstance(value, tuple) else (value,)) if word.strip()] + ["150000"]
+    cells = set(rows[0])
+
+    def from_the_program(utterance):
+        plain = BIDI_MARKS.sub("", utterance)
+        return any(word.strip() in plain for word in ours) or plain.rstrip(". ") in cells
+
+    marked = [u for u in everything if from_the_program(u) and BIDI_MARKS.search(u)]
+    check(not marked, f"no bidirectional mark in what the program gave Orca: {marked}")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "platform.h"
+#include "schedule_model.h"
 #include "url_recorder.h"
 
 namespace {
@@ -144,11 +145,15 @@ private slots:
             QAccessibleTableCellInterface* cell = table->cellAt(0, column)->tableCellInterface();
             QVERIFY(cell != nullptr);
             const auto headers = cell->columnHeaderCells();
-            // Qt makes these anew for the caller; its cache takes them, as the bus bridge's does.
-            for (QAccessibleInterface* header : headers)
-                QAccessible::registerAccessibleInterface(header);
             QCOMPARE(headers.size(), 1);
             QCOMPARE(headers.front()->text(QAccessible::Name), header[column]);
+            QCOMPARE(headers.front()->role(), QAccessible::ColumnHeader);
+            // The header is the table's own child, a row of children above its column's cells.
+            QAccessibleInterface* grid = accessibleOf(ui->SGResult);
+            const int at = grid->indexOfChild(headers.front());
+            QCOMPARE(grid->child(at), headers.front());
+            QCOMPARE(grid->indexOfChild(table->cellAt(0, column)), at + 5);
+            QCOMPARE(headers.front()->parent(), grid);
             QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name), firstRow[column]);
         }
         QCOMPARE(table->cellAt(11, 3)->text(QAccessible::Name), QStringLiteral("$0.00"));
@@ -297,6 +302,31 @@ private slots:
         const auto focus = EventRecorder::of(ui->SGResult, QAccessible::Focus);
         QCOMPARE(focus[0].child, -1);  // the table itself first
         QCOMPARE(focus.last().child, cell);
+    }
+
+    // Each move in the grid names the new current cell, by the number the view gives it among
+    // the table's children.
+    void movingInTheGridNamesEachCell() {
+        if (!platform::sendsAccessibilityEvents() || !platform::activatesWindows()) return;
+        ui->calculate("100", "1", "12", 2);
+        ui->SGResult->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* grid = accessibleOf(ui->SGResult);
+        const QList<std::pair<Qt::Key, QModelIndex>> moves{
+            {Qt::Key_Down, ui->SGResult->model()->index(1, 0)},
+            {Qt::Key_Right, ui->SGResult->model()->index(1, 1)},
+            {Qt::Key_End, ui->SGResult->model()->index(11, 3)},
+        };
+        for (const auto& [key, expected] : moves) {
+            EventRecorder::events().clear();
+            QTest::keyClick(ui->SGResult, key, key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
+            QCOMPARE(ui->SGResult->currentIndex(), expected);
+            const auto focus = EventRecorder::of(ui->SGResult, QAccessible::Focus);
+            QVERIFY(!focus.isEmpty());
+            QAccessibleInterface* named = grid->child(focus.last().child);
+            QVERIFY(named != nullptr);
+            QCOMPARE(named, grid->tableInterface()->cellAt(expected.row(), expected.column()));
+            QCOMPARE(named->text(QAccessible::Name), expected.data(ScheduleModel::PlainTextRole).toString());
+        }
     }
 
     void everyTextIsLegible_data() {

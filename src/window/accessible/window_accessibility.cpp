@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTableView>
 
 #include "combo_accessible.h"
 #include "line_edit_accessible.h"
+#include "table_accessible.h"
 
 namespace {
 
@@ -65,6 +67,9 @@ QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
         return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     if (className == QLatin1String("QComboBox"))
         return new ComboAccessible(static_cast<QComboBox*>(widget));
+    // Qt's own table reports the column headers of a right-to-left table where they are not.
+    if (className == QLatin1String("ScheduleGrid"))
+        return new TableAccessible(static_cast<QTableView*>(widget));
     return nullptr;
 }
 
