@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <memory>
 
 #include "form_main.h"
+#include "schedule_grid.h"
 
 namespace {
 
@@ -26,6 +28,31 @@ void BM_ShowLargestSchedule(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowLargestSchedule)->Unit(benchmark::kMicrosecond);
+
+// The window with the largest schedule shown and all of it selected, as Ctrl+A leaves it.
+struct AllSelected {
+    TFormMain form;
+    ScheduleGrid* grid;
+    AllSelected() : grid(form.findChild<ScheduleGrid*>(QStringLiteral("SGResult"))) {
+        form.showSchedule(std::get<loan::LoanComputed>(
+            loan::CalculateLoan({"150000", "100", "7", 0}, kUnitedStates)));
+        grid->selectAll();
+    }
+};
+
+// Copying all 5,200 rows as the tab-separated text alone, as a copy took it before the table.
+void BM_CopyLargestScheduleAsText(benchmark::State& state) {
+    AllSelected window;
+    for (auto _ : state) QGuiApplication::clipboard()->setText(window.grid->selectionText());
+}
+BENCHMARK(BM_CopyLargestScheduleAsText)->Unit(benchmark::kMicrosecond);
+
+// Copying them as Ctrl+C does: the text and the HTML table of numbers.
+void BM_CopyLargestSchedule(benchmark::State& state) {
+    AllSelected window;
+    for (auto _ : state) window.grid->copySelection();
+}
+BENCHMARK(BM_CopyLargestSchedule)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

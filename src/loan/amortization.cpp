@@ -58,7 +58,8 @@ LoanOutcome AmortizeWith(const LoanTerms& terms, const CurrencySettings& setting
         totalInterest = Stored(Real{totalInterest} + Real{interest});
         totalPrincipal = Stored(Real{totalPrincipal} + Real{principal});
         computed.rows.push_back({PlainDigits(i), FormatMoney(interest, settings),
-                                 FormatMoney(principal, settings), FormatMoney(balance, settings)});
+                                 FormatMoney(principal, settings), FormatMoney(balance, settings),
+                                 interest, principal, balance});
     }
 
     if (Faulted()) return LoanFailed{"Program Error"};

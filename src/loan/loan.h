@@ -24,6 +24,8 @@ enum class InputField { Amount, Length, Interest };
 
 struct ScheduleRow {
     std::string period, interestPaid, principalPaid, remainingBalance;
+    // The amounts behind the three money texts, as the calculation stored them.
+    double interestAmount = 0, principalAmount = 0, balanceAmount = 0;
     bool operator==(const ScheduleRow&) const = default;
 };
 

@@ -105,4 +105,27 @@ std::string FormatMoney(double value, const CurrencySettings& settings) {
     return text;
 }
 
+std::string ShownMoneyValue(double value) {
+    if (!std::isfinite(value)) return {};
+    // The text shows every digit the rounding kept: 0.d1...dcount × 10^k.
+    const RoundedMagnitude m = RoundForMoney(std::fabs(value));
+    if (m.count == 0) return "0";
+    const std::string_view digits(m.digits.data(), static_cast<std::size_t>(m.count));
+    std::string text = value < 0 ? "-" : "";
+    if (m.k <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-m.k), '0');
+        text += digits;
+    } else if (m.k >= m.count) {
+        text += digits;
+        text.append(static_cast<std::size_t>(m.k - m.count), '0');
+    } else {
+        const auto whole = static_cast<std::size_t>(m.k);
+        text += digits.substr(0, whole);
+        text += '.';
+        text += digits.substr(whole);
+    }
+    return text;
+}
+
 }  // namespace loan

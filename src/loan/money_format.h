@@ -11,4 +11,9 @@ namespace loan {
 // the plain scientific form ("2.5E08").
 std::string FormatMoney(double value, const CurrencySettings& settings);
 
+// The value that the money text of VALUE shows, whatever the settings, as a plain decimal with
+// a point and no grouping ("149800.63", "-0.5", "1234567.9", "250000000"): rounded as the text
+// rounds it, so that a sum of these is a sum of what is shown. Empty for NaN and infinities.
+std::string ShownMoneyValue(double value);
+
 }  // namespace loan

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "schedule_copy.h"
 #include "schedule_model.h"
 
 namespace {
@@ -46,37 +47,38 @@ ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent) {
         "palette(mid); }");
 }
 
-QString ScheduleGrid::selectionText() const {
+CopiedCells ScheduleGrid::selectedCells() const {
     const auto* model = this->model();
     const auto ranges = selectionModel() ? selectionModel()->selection() : QItemSelection{};
     if (model == nullptr || ranges.isEmpty()) return {};
     // The selection is contiguous: one rectangle.
-    int top = ranges.front().top(), bottom = ranges.front().bottom();
-    int left = ranges.front().left(), right = ranges.front().right();
+    CopiedCells cells{ranges.front().top(), ranges.front().bottom(), ranges.front().left(),
+                      ranges.front().right(), false};
     for (const auto& range : ranges) {
-        top = std::min(top, range.top());
-        bottom = std::max(bottom, range.bottom());
-        left = std::min(left, range.left());
-        right = std::max(right, range.right());
+        cells.top = std::min(cells.top, range.top());
+        cells.bottom = std::max(cells.bottom, range.bottom());
+        cells.left = std::min(cells.left, range.left());
+        cells.right = std::max(cells.right, range.right());
     }
-    QStringList lines;
-    const auto line = [&](auto cell) {
-        QStringList cells;
-        for (int column = left; column <= right; ++column) cells << cell(column);
-        lines << cells.join('\t');
-    };
-    if (top == 0 && bottom == model->rowCount() - 1) {
-        line([&](int column) { return model->headerData(column, Qt::Horizontal).toString(); });
-    }
-    for (int row = top; row <= bottom; ++row) {
-        line([&](int column) {
-            return model->index(row, column).data(ScheduleModel::PlainTextRole).toString();
-        });
-    }
-    return lines.join('\n') + '\n';
+    cells.withHeader = cells.top == 0 && cells.bottom == model->rowCount() - 1;
+    return cells;
 }
 
-void ScheduleGrid::copySelection() const { QGuiApplication::clipboard()->setText(selectionText()); }
+QString ScheduleGrid::selectionText() const {
+    const CopiedCells cells = selectedCells();
+    return model() != nullptr && cells.bottom >= cells.top ? tabSeparatedText(*model(), cells)
+                                                           : QString();
+}
+
+void ScheduleGrid::copySelection() const {
+    const CopiedCells cells = selectedCells();
+    const auto* schedule = qobject_cast<const ScheduleModel*>(model());
+    if (schedule == nullptr || cells.bottom < cells.top) {
+        QGuiApplication::clipboard()->setText({});  // nothing selected, nothing copied
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(copiedCells(*schedule, cells));
+}
 
 void ScheduleGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {

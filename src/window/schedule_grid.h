@@ -2,8 +2,11 @@
 
 #include <QTableView>
 
+#include "schedule_copy.h"
+
 // The schedule as a read-only grid: a header row, fixed row heights and column widths, a
-// contiguous selection that Ctrl+C copies as tab-separated lines. While it has the keyboard
+// contiguous selection that Ctrl+C copies as tab-separated lines and as an HTML table whose
+// periods and amounts spreadsheets read as numbers. While it has the keyboard
 // focus, a rectangle in the highlight colour runs around its cells. Its context menu (right
 // click, the Menu key or Shift+F10) offers Copy and Select All.
 class ScheduleGrid : public QTableView {
@@ -15,6 +18,9 @@ public:
     // The selection as lines of tab-separated cells; a header line first when the selection
     // spans whole columns.
     QString selectionText() const;
+    // The selection as a copy takes it (empty where nothing is selected).
+    CopiedCells selectedCells() const;
+    // Puts the selection on the clipboard in both forms.
     void copySelection() const;
 
 protected:

@@ -2,9 +2,7 @@
 
 #include "bidi_text.h"
 
-namespace {
-
-const std::string& cellText(const loan::ScheduleRow& row, int column) {
+const std::string& ScheduleModel::cellText(const loan::ScheduleRow& row, int column) {
     switch (column) {
         case 0:
             return row.period;
@@ -17,7 +15,16 @@ const std::string& cellText(const loan::ScheduleRow& row, int column) {
     }
 }
 
-}  // namespace
+double ScheduleModel::cellAmount(const loan::ScheduleRow& row, int column) {
+    switch (column) {
+        case 1:
+            return row.interestAmount;
+        case 2:
+            return row.principalAmount;
+        default:
+            return row.balanceAmount;
+    }
+}
 
 ScheduleModel::ScheduleModel(QObject* parent)
     : QAbstractTableModel(parent), header_(kColumns), rows_(kStartingRows) {}
@@ -65,6 +72,13 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == PlainTextRole || role == Qt::AccessibleTextRole) {
         const QString text = QString::fromStdString(cellText(row(index.row()), index.column()));
         return role == Qt::DisplayRole && isolated_ ? isolatedLeftToRight(text) : text;
+    }
+    if (role == ShownValueRole) {
+        const loan::ScheduleRow& shown = row(index.row());
+        if (shown.period.empty()) return {};  // a row of the empty grid before any Calculate
+        if (index.column() == 0) return QString::fromStdString(shown.period);
+        const std::string value = loan::ShownMoneyValue(cellAmount(shown, index.column()));
+        return value.empty() ? QVariant() : QVariant(QString::fromStdString(value));
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     return {};

@@ -16,6 +16,9 @@ class ScheduleModel : public QAbstractTableModel {
     // A cell's text as the calculation gave it, without any marks for display: what a copy
     // takes (and what assistive tools read, as Qt::AccessibleTextRole).
     static constexpr int PlainTextRole = Qt::UserRole;
+    // The number a cell shows, as a plain decimal text ("149800.63"): the period, or the amount
+    // rounded as its text rounds it. None for a cell that shows no number.
+    static constexpr int ShownValueRole = Qt::UserRole + 1;
 
     explicit ScheduleModel(QObject* parent = nullptr);
 
@@ -26,6 +29,9 @@ class ScheduleModel : public QAbstractTableModel {
     // changed, so a view keeps its scroll position and current cell where they still exist.
     void setRows(std::vector<loan::ScheduleRow> rows);
     const loan::ScheduleRow& row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // A row's text in COLUMN (0 the period, 1 to 3 the amounts), and the amount behind it.
+    static const std::string& cellText(const loan::ScheduleRow& row, int column);
+    static double cellAmount(const loan::ScheduleRow& row, int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

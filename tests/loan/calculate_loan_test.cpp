@@ -77,6 +77,22 @@ TEST(CalculateLoan, StartingValuesOfTheWindow) {
     EXPECT_EQ(result.rows.back().remainingBalance, "$0.00");
 }
 
+// Each row keeps the amounts its texts were written from: the interest and the principal add up
+// to the payment's stored value, and the balance falls by the principal.
+TEST(CalculateLoan, RowsKeepTheAmountsBehindTheirTexts) {
+    const auto result = Computed({"100", "1", "12", kMonthly});
+    double balance = 100;
+    for (const auto& row : result.rows) {
+        EXPECT_EQ(loan::FormatMoney(row.interestAmount, UsSettings()), row.interestPaid);
+        EXPECT_EQ(loan::FormatMoney(row.principalAmount, UsSettings()), row.principalPaid);
+        EXPECT_EQ(loan::FormatMoney(row.balanceAmount, UsSettings()), row.remainingBalance);
+        EXPECT_NEAR(row.interestAmount + row.principalAmount, 8.88, 0.005);
+        EXPECT_NEAR(balance - row.principalAmount, row.balanceAmount, 1e-9);
+        balance = row.balanceAmount;
+    }
+    EXPECT_NEAR(result.rows.front().interestAmount, 1.0, 1e-12);
+}
+
 TEST(CalculateLoan, RowsAreNumberedInPeriodOrder) {
     const auto result = Computed({"150000", "100", "7", kWeekly});
     ASSERT_EQ(result.rows.size(), 5200u);
