@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include "announcement.h"
@@ -16,6 +17,7 @@
 #include "fonts.h"
 #include "link_label.h"
 #include "message_box.h"
+#include "print_command.h"
 #include "product.h"
 #include "schedule_grid.h"
 #include "schedule_model.h"
@@ -164,6 +166,10 @@ TFormMain::TFormMain(QWidget* parent)
     connect(calculateButton, &QPushButton::clicked, this, &TFormMain::ButtonCalculateClick);
     connect(closeButton, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
     connect(webAddressLink, &LinkLabel::clicked, this, &TFormMain::Label4Click);
+    printer = new PrintCommand(this);
+    connect(scheduleGrid, &ScheduleGrid::printRequested, this, &TFormMain::PrintClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &TFormMain::PrintClick);
 
     FormCreate();
 }
@@ -200,7 +206,8 @@ loan::LoanRequest TFormMain::readRequest() const {
 
 void TFormMain::ButtonCalculateClick() {
     try {
-        showOutcome(loan::CalculateLoan(readRequest(), loan::RegionalCurrencySettings()));
+        calculating = readRequest();
+        showOutcome(loan::CalculateLoan(calculating, loan::RegionalCurrencySettings()));
     } catch (...) {
         showOutcome(loan::LoanFailed{"Program Error"});
     }
@@ -239,6 +246,21 @@ void TFormMain::showSchedule(loan::LoanComputed computed) {
         tr("%1, %2, %3, %4.")
             .arg(paymentLabel->accessibleName(), totalPeriodsLabel->accessibleName(),
                  totalInterestLabel->accessibleName(), totalPrincipalLabel->accessibleName()));
+    // What a print shows from now on: this schedule, with the inputs that produced it.
+    printer->setLoan(printedLoan(calculating, periodicityCombo->itemText(calculating.periodicityIndex),
+                                 {totalInterestLabel->text(), totalPrincipalLabel->text(),
+                                  totalPeriodsLabel->text(), paymentLabel->text()}),
+                     &scheduleModel->rows());
+    scheduleGrid->setPrintable(true);
+}
+
+void TFormMain::PrintClick() {
+    if (!printer->available()) return;
+    QWidget* focus = focusWidget();
+    printer->run();
+    // Back to the window, the focus where it was before.
+    activateWindow();
+    if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::showTotal(QLabel* label, const QString& caption, const std::string& figure) {

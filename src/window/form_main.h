@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class LinkLabel;
+class PrintCommand;
 class ScheduleGrid;
 class ScheduleModel;
 class StatusArea;
@@ -36,6 +37,10 @@ class TFormMain : public QWidget {
     void ButtonCalculateClick();
     void BtnCloseClick();
     void Label4Click();
+    // Prints the schedule shown (the grid's Print…, Ctrl+P); nothing before the first schedule.
+    void PrintClick();
+
+    PrintCommand& printCommand() const { return *printer; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -73,5 +78,8 @@ class TFormMain : public QWidget {
     QPushButton* closeButton;
     ScheduleGrid* scheduleGrid;
     ScheduleModel* scheduleModel;
+    PrintCommand* printer;
+    // The inputs of the Calculate in progress, and of the one the schedule shown comes from.
+    loan::LoanRequest calculating;
     bool shown = false;
 };

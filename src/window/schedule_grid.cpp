@@ -112,6 +112,10 @@ void ScheduleGrid::showContextMenu(const QPoint& globalPosition) {
     copy->setEnabled(selectionModel() != nullptr && selectionModel()->hasSelection());
     QAction* selectEverything = menu.addAction(tr("Select All"), this, &ScheduleGrid::selectAll);
     selectEverything->setShortcut(QKeySequence::SelectAll);
+    menu.addSeparator();
+    QAction* print = menu.addAction(tr("Print…"), this, &ScheduleGrid::printRequested);
+    print->setShortcut(QKeySequence::Print);
+    print->setEnabled(printable_);
     for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
     menu.exec(globalPosition);
 }

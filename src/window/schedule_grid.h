@@ -6,7 +6,8 @@
 
 // The schedule as a read-only grid: a header row, fixed row heights and column widths, a
 // contiguous selection that Ctrl+C copies as tab-separated lines and as an HTML table whose
-// periods and amounts spreadsheets read as numbers. While it has the keyboard
+// periods and amounts spreadsheets read as numbers. Its menu offers Print… too, once there is a
+// schedule to print. While it has the keyboard
 // focus, a rectangle in the highlight colour runs around its cells. Its context menu (right
 // click, the Menu key or Shift+F10) offers Copy and Select All.
 class ScheduleGrid : public QTableView {
@@ -22,6 +23,11 @@ public:
     CopiedCells selectedCells() const;
     // Puts the selection on the clipboard in both forms.
     void copySelection() const;
+    // Whether the menu's Print… can be chosen.
+    void setPrintable(bool printable) { printable_ = printable; }
+
+signals:
+    void printRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,4 +40,6 @@ protected:
 private:
     void announceCurrentCell();
     void showContextMenu(const QPoint& globalPosition);
+
+    bool printable_ = false;
 };

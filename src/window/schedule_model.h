@@ -29,6 +29,7 @@ class ScheduleModel : public QAbstractTableModel {
     // changed, so a view keeps its scroll position and current cell where they still exist.
     void setRows(std::vector<loan::ScheduleRow> rows);
     const loan::ScheduleRow& row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    const std::vector<loan::ScheduleRow>& rows() const { return rows_; }
     // A row's text in COLUMN (0 the period, 1 to 3 the amounts), and the amount behind it.
     static const std::string& cellText(const loan::ScheduleRow& row, int column);
     static double cellAmount(const loan::ScheduleRow& row, int column);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The source tree's rooms and what each may include. The arithmetic (src/extended) knows
-# nothing of loans; the calculation (src/loan) nothing of the window; only the window
-# (src/window) uses Qt, and it reaches the calculation through loan.h alone; what assistive
-# tools read (src/window/accessible) needs Qt and its own room only.
+# nothing of loans; the calculation (src/loan) nothing of the window; the printed report
+# (src/report) knows the calculation through loan.h and Qt's Gui, no widgets; only the window
+# (src/window) and the report use Qt, and the window reaches the calculation through loan.h
+# alone; what assistive tools read (src/window/accessible) needs Qt and its own room only.
 # Usage: check_rooms.sh SOURCE_ROOT. Prints each include out of place; exits 1 if any.
 set -euo pipefail
 src="$1/src"
@@ -44,15 +45,21 @@ check_room() {
 
 check_room extended "" extended
 check_room loan "" loan extended
+check_room report "" report loan/loan.h
 check_room window/accessible "" window/accessible
 # The window reaches the calculation through loan.h alone.
-check_room window shallow window window/accessible loan/loan.h @product_config.h
+check_room window shallow window window/accessible report loan/loan.h @product_config.h
 
-# Qt only in the window.
+# Qt only in the window and the report.
 while IFS= read -r line; do
-    fault "$line: Qt outside src/window"
+    fault "$line: Qt outside src/window and src/report"
 done < <(grep -rn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$src" --include='*.h' \
-             --include='*.cpp' | grep -v "^$src/window/" || true)
+             --include='*.cpp' | grep -v -e "^$src/window/" -e "^$src/report/" || true)
+# The report paints, it shows no window: no widgets there.
+while IFS= read -r line; do
+    fault "$line: widgets in src/report"
+done < <(grep -rn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(QtWidgets/|QWidget|QApplication|QPrinter|QPrintDialog)' \
+             "$src/report" --include='*.h' --include='*.cpp' || true)
 
 if [ "$faults" -gt 0 ]; then
     echo "$faults include(s) out of place"

@@ -320,8 +320,8 @@ private slots:
     }
 
     // The grid's context menu, opened by a right click, the Menu key or Shift+F10: Copy (with
-    // something selected) and Select All, their shortcuts beside them; each does what its
-    // shortcut does.
+    // something selected) and Select All, then Print…, their shortcuts beside them; each does
+    // what its shortcut does.
     void theGridsContextMenuCopiesAndSelectsAll_data() {
         QTest::addColumn<QString>("opening");
         QTest::addColumn<bool>("selected");
@@ -358,8 +358,10 @@ private slots:
         open({Qt::Key_Escape});  // read, then closed with nothing done
         QCOMPARE(items, QStringList({QStringLiteral("Copy\tCtrl+C\t") +
                                          (selected ? "enabled" : "disabled"),
-                                     QStringLiteral("Select All\tCtrl+A\tenabled")}));
-        QCOMPARE(role, QStringLiteral("popup menu: Copy, Select All"));
+                                     QStringLiteral("Select All\tCtrl+A\tenabled"),
+                                     QStringLiteral("\t\tenabled"),  // the separator
+                                     QStringLiteral("Print…\tCtrl+P\tenabled")}));
+        QCOMPARE(role, QStringLiteral("popup menu: Copy, Select All, Print…"));
         if (selected) {
             open({Qt::Key_Down, Qt::Key_Return});  // Copy
             QCOMPARE(Copied(), QStringLiteral("$0.92\n"));

@@ -37,7 +37,9 @@ const Language kLanguages[] = {
 };
 
 // Words a language may share with English.
-bool sharedWord(const QString& text) { return text == QStringLiteral("%"); }
+bool sharedWord(const QString& text) {
+    return text == QStringLiteral("%") || text == QStringLiteral("%1 %");
+}
 
 // Where the window's design puts each control's left edge, laid out left to right.
 struct DesignPlace {
@@ -114,6 +116,11 @@ class TranslationTest : public QObject {
         }
         for (int i = 0; i < catcher.seen.size(); ++i)
             all[QStringLiteral("message/%1").arg(i)] = catcher.seen[i].text;
+        // The printed report's own words, its progress and its one message.
+        for (const char* source : {"%1 years", "%1 %", "Remaining balance", "Interest", "Principal",
+                                   "Page %1 of %2", "Printing the repayment schedule…", "Print Error"})
+            all[QStringLiteral("print/") + QString::fromUtf8(source)] =
+                QCoreApplication::translate("PrintCommand", source);
         return all;
     }
 
@@ -209,11 +216,13 @@ class TranslationTest : public QObject {
         // The figures stand in the totals whatever the words around them.
         QVERIFY(!translated["LabelTotalPeriod"].contains(QStringLiteral("%1")));
         QVERIFY(translated["LabelTotalPeriod"].contains(QStringLiteral("520")));
-        const char* withPlaceholders[] = {"Total Interest: %1", "Total Principal: %1",
-                                          "Total Periods: %1", "Payment Per Period: %1",
-                                          "%1, %2, %3, %4."};
-        for (const char* source : withPlaceholders) {
-            const QString translation = QCoreApplication::translate("TFormMain", source);
+        const std::pair<const char*, const char*> withPlaceholders[] = {
+            {"TFormMain", "Total Interest: %1"}, {"TFormMain", "Total Principal: %1"},
+            {"TFormMain", "Total Periods: %1"},  {"TFormMain", "Payment Per Period: %1"},
+            {"TFormMain", "%1, %2, %3, %4."},    {"PrintCommand", "%1 years"},
+            {"PrintCommand", "%1 %"},            {"PrintCommand", "Page %1 of %2"}};
+        for (const auto& [context, source] : withPlaceholders) {
+            const QString translation = QCoreApplication::translate(context, source);
             for (const char* placeholder : {"%1", "%2", "%3", "%4"}) {
                 QCOMPARE(translation.count(placeholder),
                          QString::fromLatin1(source).count(placeholder));
@@ -221,8 +230,9 @@ class TranslationTest : public QObject {
         }
         // The grid's menu.
         const QStringList items = menuItems(ui->SGResult);
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 4);  // Copy, Select All, a separator, Print…
         QVERIFY(items[0] != QStringLiteral("Copy") && items[1] != QStringLiteral("Select All"));
+        QVERIFY(!items[3].isEmpty() && items[3] != QStringLiteral("Print…"));
         // Qt's own menu in a field, in the same language.
         std::unique_ptr<QMenu> fieldMenu(ui->EditAmount->createStandardContextMenu());
         QVERIFY(!fieldMenu->actions().isEmpty());

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>PrintCommand</name>
+    <message>
+        <source>%1 years</source>
+        <extracomment>%1 is the loan&apos;s length in whole years.</extracomment>
+        <translation>%1 anni</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is the annual interest rate in whole percent.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The picture&apos;s legend: the debt left after each period.</extracomment>
+        <translation>Debito residuo</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <extracomment>The picture&apos;s legend: the part of a payment that is interest.</extracomment>
+        <translation>Interessi</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The picture&apos;s legend: the part of a payment that repays the loan.</extracomment>
+        <translation>Capitale</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The foot of every printed page: %1 is its number, %2 the number of pages.</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Printing the repayment schedule…</source>
+        <translation>Stampa del piano di ammortamento…</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <extracomment>The one message for a printer or a file that could not be printed to.</extracomment>
+        <translation>Errore di stampa</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleGrid</name>
     <message>
         <source>Copy</source>
@@ -10,6 +52,10 @@
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,137 @@
+#include "print_command.h"
+
+#include <langinfo.h>
+
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QWidget>
+
+#include "bidi_text.h"
+#include "message_box.h"
+#include "product.h"
+#include "schedule_report.h"
+
+namespace {
+
+// The paper of the regional settings (LC_PAPER): Letter where it is 216 mm wide, A4 elsewhere.
+QPageSize regionalPaper() {
+    const auto width =
+        static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    return QPageSize(width == 216 ? QPageSize::Letter : QPageSize::A4);
+}
+
+// A word the window already says, in the user's language.
+QString windowWord(const char* text) { return QCoreApplication::translate("TFormMain", text); }
+
+// A caption without its trailing spaces ("Loan amount: ").
+QString caption(const char* text) { return windowWord(text).trimmed(); }
+
+// How long a job runs before its progress is shown, in milliseconds.
+constexpr int kMoment = 400;
+
+}  // namespace
+
+PrintedLoan printedLoan(const loan::LoanRequest& request, const QString& periodicity,
+                        const QStringList& totals) {
+    const loan::CurrencySettings money = loan::RegionalCurrencySettings();
+    PrintedLoan loan;
+    // The calculation accepted these texts, so they read as it read them.
+    if (const auto amount = loan::ParseCurrency(request.amountText, money.decimalSeparator))
+        loan.amount = QString::fromStdString(loan::FormatMoney(double(*amount) / 10000.0, money));
+    loan.years = loan::ParseInteger(request.lengthText).value_or(0);
+    loan.interestPercent = loan::ParseInteger(request.interestText).value_or(0);
+    loan.periodicity = periodicity;
+    loan.totals = totals;
+    return loan;
+}
+
+PrintCommand::PrintCommand(QWidget* window) : QObject(window), window_(window) {}
+
+PrintCommand::~PrintCommand() = default;
+
+void PrintCommand::setLoan(PrintedLoan loan, const std::vector<loan::ScheduleRow>* rows) {
+    loan_ = std::move(loan);
+    rows_ = rows;
+}
+
+QPrinter& PrintCommand::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(regionalPaper());
+        printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printer_->setCreator(QStringLiteral("Corvantis"));
+    }
+    return *printer_;
+}
+
+PrintCommand::Outcome PrintCommand::run() {
+    if (!available()) return Outcome::Cancelled;
+    QPrintDialog dialog(&printer(), window_);
+    dialog.setWindowModality(Qt::WindowModal);
+    // Nothing to choose but the printer, its settings and the pages.
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) return Outcome::Cancelled;
+    return print(printer());
+}
+
+PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
+    if (!available()) return Outcome::Cancelled;
+    const bool rightToLeft = window_->isRightToLeft();
+    // Amounts among right-to-left words keep the order the regional settings gave them.
+    const auto figure = [rightToLeft](const QString& text) {
+        return rightToLeft ? isolatedLeftToRight(text) : text;
+    };
+    report::ReportContent content;
+    content.product = QStringLiteral("Corvantis");
+    content.title = windowWord("Repayment schedule");
+    content.parameters = {
+        {caption("Loan amount: "), figure(loan_.amount)},
+        //: %1 is the loan's length in whole years.
+        {caption("Loan length:"), tr("%1 years").arg(loan_.years)},
+        //: %1 is the annual interest rate in whole percent.
+        {caption("Annual interest:"), tr("%1 %").arg(loan_.interestPercent)},
+        {caption("Pay periodicity:"), loan_.periodicity},
+    };
+    content.totals = loan_.totals;
+    content.headers = {windowWord("Period"), windowWord("Interest Paid"),
+                       windowWord("Principal Paid"), windowWord("Remaining Balance")};
+    //: The picture's legend: the debt left after each period.
+    content.balanceLegend = tr("Remaining balance");
+    //: The picture's legend: the part of a payment that is interest.
+    content.interestLegend = tr("Interest");
+    //: The picture's legend: the part of a payment that repays the loan.
+    content.principalLegend = tr("Principal");
+    //: The foot of every printed page: %1 is its number, %2 the number of pages.
+    content.pageFoot = tr("Page %1 of %2");
+    content.rows = rows_;
+    content.money = loan::RegionalCurrencySettings();
+    content.rightToLeft = rightToLeft;
+
+    // The job's and the PDF's title.
+    printer.setDocName(QStringLiteral("Corvantis - ") + content.title);
+    const int pages = report::reportPageCount(printer, content);
+    QProgressDialog progress(window_);  // with Qt's own Cancel button
+    progress.setLabelText(tr("Printing the repayment schedule…"));
+    progress.setRange(0, pages);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kMoment);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    const report::ReportOutcome outcome = report::paintReport(printer, content, [&](int done, int) {
+        progress.setValue(done);  // shows itself once the job outlasts the moment
+        if (!progress.wasCanceled()) return true;
+        printer.abort();  // nothing of the job goes to the printer
+        return false;
+    });
+    progress.close();
+    if (outcome == report::ReportOutcome::Stopped) return Outcome::Cancelled;
+    if (outcome == report::ReportOutcome::Failed || printer.printerState() == QPrinter::Error) {
+        //: The one message for a printer or a file that could not be printed to.
+        showMessage(window_, tr("Print Error"));
+        return Outcome::Failed;
+    }
+    return Outcome::Printed;
+}

@@ -1,0 +1,215 @@
+// Printing the schedule from the window, to a PDF file: the grid's Print… and Ctrl+P, what is
+// printed (the schedule shown, with the inputs that produced it), the print dialog's Cancel, the
+// state before the first Calculate, a printer that fails, and a window that printing leaves as
+// it was.
+#include <QAbstractPrintDialog>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <clocale>
+#include <functional>
+#include <memory>
+
+#include "form_controls.h"
+#include "modal_catcher.h"
+#include "platform.h"
+#include "print_command.h"
+
+namespace {
+
+// The text of a PDF file as pdftotext reads it.
+QString pdfText(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000)) return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// Answers the print dialog once it is open, within WAIT milliseconds: accepts it, or rejects it
+// as Cancel or Escape does.
+void answerPrintDialog(bool accept, bool* seen, int wait = 5000) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    auto* rounds = new int(wait / 10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QAbstractPrintDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* print = qobject_cast<QAbstractPrintDialog*>(window);
+                print && print->isVisible())
+                dialog = print;
+        }
+        if (dialog == nullptr && --*rounds > 0) return;
+        timer->stop();
+        timer->deleteLater();
+        delete rounds;
+        if (dialog == nullptr) return;
+        *seen = true;
+        accept ? dialog->accept() : dialog->reject();
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<FormControls> ui;
+    QTemporaryDir work;
+
+    QString output(const char* name) const { return work.filePath(QString::fromLatin1(name)); }
+
+    // Sets the window's printer to write a PDF file at PATH.
+    void printTo(const QString& path) {
+        QPrinter& printer = form->printCommand().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+
+    // The grid's menu items, as a right click shows them: text and whether it can be chosen.
+    QStringList menuItems() {
+        QStringList items;
+        std::function<void()> read = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                QTimer::singleShot(5, read);
+                return;
+            }
+            for (const QAction* action : menu->actions()) {
+                items << (action->isSeparator()
+                              ? QStringLiteral("-")
+                              : action->text() + (action->isEnabled() ? "" : " (disabled)"));
+            }
+            menu->close();
+        };
+        QTimer::singleShot(0, read);
+        const QPoint at(10, 10);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                                ui->SGResult->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(ui->SGResult->viewport(), &click);
+        return items;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(work.isValid());
+        QVERIFY2(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr, "en_US.UTF-8 is not installed");
+    }
+
+    void init() {
+        form = std::make_unique<TFormMain>();
+        ui = std::make_unique<FormControls>(*form);
+        QVERIFY(platform::showWindow(form.get()));
+    }
+
+    void cleanup() {
+        ui.reset();
+        form.reset();
+    }
+
+    // Before the first Calculate there is nothing to print: the item cannot be chosen, and
+    // Ctrl+P opens no dialog.
+    void nothingToPrintBeforeCalculate() {
+        const QStringList items = menuItems();
+        QCOMPARE(items.mid(1), QStringList({"Select All", "-", "Print… (disabled)"}));
+        bool seen = false;
+        answerPrintDialog(false, &seen, 200);
+        QTest::keyClick(ui->EditAmount, Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(300);  // past the wait: no dialog came
+        QVERIFY(!seen);
+        QVERIFY(!form->printCommand().available());
+        ui->calculate("100", "1", "12", 2);
+        QCOMPARE(menuItems().last(), QStringLiteral("Print…"));
+    }
+
+    // Print in the dialog writes the schedule shown with the loan that produced it; a field
+    // edited since, or a rejected Calculate, changes nothing of it.
+    void printsTheScheduleShown() {
+        ui->calculate("150000", "10", "7", 2);
+        ui->EditAmount->setText(QStringLiteral("99999"));  // edited after Calculate
+        ui->EditLength->setText(QStringLiteral("abc"));
+        {
+            ModalCatcher catcher;  // the rejected length's message
+            QTest::mouseClick(ui->ButtonCalculate, Qt::LeftButton);
+            QCOMPARE(catcher.seen.size(), 1);
+        }
+        QVERIFY(platform::showWindow(form.get()));  // active again once the message is gone
+        const QString path = output("shown.pdf");
+        printTo(path);
+        bool seen = false;
+        answerPrintDialog(true, &seen);
+        QTest::keyClick(ui->EditAmount, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seen);
+        const QString text = pdfText(path);
+        for (const char* part :
+             {"Repayment schedule", "$150,000.00", "10 years", "Monthly", "Total Periods: 120",
+              "Payment Per Period: $1,741.63", "$149,133.37", "Page 1 of"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        QVERIFY(!text.contains(QStringLiteral("99,999")));
+        QCOMPARE(form->printCommand().printer().docName(),
+                 QStringLiteral("Corvantis - Repayment schedule"));
+    }
+
+    // Cancel prints nothing and changes nothing.
+    void cancelPrintsNothing() {
+        ui->calculate("100", "1", "12", 2);
+        const QString path = output("cancelled.pdf");
+        printTo(path);
+        bool seen = false;
+        answerPrintDialog(false, &seen);
+        QTest::keyClick(ui->SGResult, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seen);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // The grid's Print… prints, and the window stands as it stood: rows, selection, current
+    // cell, scroll position, totals, the focus.
+    void printingLeavesTheWindowAsItWas() {
+        ui->calculate("150000", "10", "7", 0);
+        ui->SGResult->setFocus();
+        ui->SGResult->setCurrentIndex(ui->SGResult->model()->index(200, 2));
+        ui->SGResult->selectionModel()->select(QItemSelection(ui->SGResult->model()->index(198, 1),
+                                                              ui->SGResult->model()->index(201, 2)),
+                                               QItemSelectionModel::ClearAndSelect);
+        const auto selection = ui->SGResult->selectionModel()->selection();
+        const int scroll = ui->SGResult->verticalScrollBar()->value();
+        const QString totals = ui->LabelPayment->text() + ui->LabelTotalInterest->text();
+        const QString path = output("menu.pdf");
+        printTo(path);
+        bool seen = false;
+        answerPrintDialog(true, &seen);
+        emit ui->SGResult->printRequested();  // what the menu's item does
+        QVERIFY(seen);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(ui->SGResult->model()->rowCount(), 520);
+        QCOMPARE(ui->SGResult->selectionModel()->selection(), selection);
+        QCOMPARE(ui->SGResult->currentIndex(), ui->SGResult->model()->index(200, 2));
+        QCOMPARE(ui->SGResult->verticalScrollBar()->value(), scroll);
+        QCOMPARE(ui->LabelPayment->text() + ui->LabelTotalInterest->text(), totals);
+        QTRY_COMPARE(platform::focused(form.get()), static_cast<QWidget*>(ui->SGResult));
+    }
+
+    // A printer that cannot be written to gives "Print Error", never a crash.
+    void aFailingPrinterSaysSo() {
+        ui->calculate("100", "1", "12", 2);
+        QPrinter& printer = form->printCommand().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(work.filePath("no such folder/out.pdf"));
+        ModalCatcher catcher;
+        QCOMPARE(form->printCommand().print(printer), PrintCommand::Outcome::Failed);
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(catcher.seen[0].text, QStringLiteral("Print Error"));
+        QCOMPARE(ui->SGResult->model()->rowCount(), 12);
+    }
+};
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
