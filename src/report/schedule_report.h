@@ -11,7 +11,7 @@ namespace report {
 enum class ReportOutcome { Printed, Stopped, Failed };
 
 // Called after each page with the pages done and the page count; false stops the report there
-// (whoever asked stops the device's job too, before the report ends its painting).
+// (what the device was given of it by then is the asker's to discard).
 using PageProgress = std::function<bool(int done, int total)>;
 
 // Paints CONTENT on DEVICE from its first page on, at the device's page size and resolution:

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -120,14 +121,23 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     progress.setMinimumDuration(kMoment);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    const report::ReportOutcome outcome = report::paintReport(printer, content, [&](int done, int) {
-        progress.setValue(done);  // shows itself once the job outlasts the moment
-        if (!progress.wasCanceled()) return true;
-        printer.abort();  // nothing of the job goes to the printer
-        return false;
-    });
+    // Qt's print engines cannot take back a job once it has begun (abort() does nothing for a
+    // printer or a PDF file): a printer's job runs to its end, so it offers no Cancel; a file
+    // begun is removed, so no half report is left.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (!toFile) progress.setCancelButton(nullptr);
+    const report::ReportOutcome outcome =
+        report::paintReport(printer, content, [&](int done, int) {
+            progress.setValue(done);  // shows itself once the job outlasts the moment
+            if (!progress.wasCanceled()) return true;
+            printer.abort();
+            return false;
+        });
     progress.close();
-    if (outcome == report::ReportOutcome::Stopped) return Outcome::Cancelled;
+    if (outcome == report::ReportOutcome::Stopped) {
+        QFile::remove(printer.outputFileName());
+        return Outcome::Cancelled;
+    }
     if (outcome == report::ReportOutcome::Failed || printer.printerState() == QPrinter::Error) {
         //: The one message for a printer or a file that could not be printed to.
         showMessage(window_, tr("Print Error"));

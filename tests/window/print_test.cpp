@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +196,29 @@ class PrintTest : public QObject {
         QCOMPARE(ui->SGResult->verticalScrollBar()->value(), scroll);
         QCOMPARE(ui->LabelPayment->text() + ui->LabelTotalInterest->text(), totals);
         QTRY_COMPARE(platform::focused(form.get()), static_cast<QWidget*>(ui->SGResult));
+    }
+
+    // A long job shows its progress; its Cancel stops it, and no half file is left.
+    void cancellingALongJobLeavesNoHalfFile() {
+        ui->calculate("150000", "100", "7", 0);
+        const QString path = output("stopped.pdf");
+        printTo(path);
+        bool shown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(window);
+                if (progress == nullptr || !progress->isVisible()) continue;
+                shown = true;
+                QVERIFY(progress->maximum() > 100);  // the pages, about a hundred
+                progress->cancel();
+            }
+        });
+        poll.start(5);
+        QCOMPARE(form->printCommand().print(form->printCommand().printer()),
+                 PrintCommand::Outcome::Cancelled);
+        QVERIFY(shown);
+        QVERIFY(!QFile::exists(path));
     }
 
     // A printer that cannot be written to gives "Print Error", never a crash.

@@ -1,0 +1,143 @@
+"""Prints the running Corvantis's schedule through its print dialog, as a person does it.
+
+Run by print_through_cups (which provides the CUPS server and its queue) on an X server:
+    print_session.py CORVANTIS LOAN_OUTCOME JOBS YEARS
+
+Starts the program, types the loan's length (YEARS) with the starting amount, interest and
+periodicity, presses Calculate, then Ctrl+P and, in Qt's print dialog, Return (Print), all with
+xdotool. Then waits for the one job the queue's backend keeps in JOBS and reads it with
+pdftotext: every row of the schedule once and in order, equal to the calculation's texts (the
+grid's); the column headers on every page that holds rows and the page foot on every page; the
+loan's parameters and its totals on the first page. The words are those of the locale's
+language (LC_ALL)."""
+
+import glob
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+from session_checks import check, expected_outcome, finish  # noqa: E402
+
+CORVANTIS, LOAN_OUTCOME, JOBS, YEARS = sys.argv[1:5]
+PROGRAM = None
+LANGUAGE = os.environ.get("LC_ALL", "en_US.UTF-8").split("_")[0]
+
+# The report's words in each language the check reads it in.
+WORDS = {
+    "en": dict(title="Repayment schedule", headers=("Period", "Remaining Balance"),
+               foot="Page {} of {}", years="{} years", periodicity="Weekly"),
+    "de": dict(title="Tilgungsplan", headers=("Periode", "Restschuld"),
+               foot="Seite {} von {}", years="{} Jahre", periodicity="Wöchentlich"),
+}[LANGUAGE]
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
+    time.sleep(0.4)
+
+
+def focus_window(name_pattern):
+    """Gives the keyboard to the window whose title matches (a bare X server has no manager)."""
+    subprocess.run(["xdotool", "search", "--sync", "--name", name_pattern, "windowfocus", "--sync"],
+                   check=True, timeout=30)
+    time.sleep(0.5)
+
+
+def focus_dialog(limit=30):
+    """Gives the keyboard to the window the program opened over its main window."""
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        def windows(*criteria):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", *criteria],
+                                   capture_output=True, text=True).stdout.split()
+            return found
+        main_window = set(windows("--name", "^Corvantis - "))
+        others = [w for w in windows("--pid", str(PROGRAM.pid)) if w not in main_window]
+        if others:
+            subprocess.run(["xdotool", "windowfocus", "--sync", others[-1]], check=True, timeout=10)
+            time.sleep(0.5)
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def wait_for_job(limit=120):
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        jobs = glob.glob(os.path.join(JOBS, "job-*.pdf"))
+        if jobs:
+            time.sleep(1)  # a second job would be a fault: give it the time to show
+            return sorted(glob.glob(os.path.join(JOBS, "job-*.pdf")))
+        time.sleep(0.2)
+    return []
+
+
+def pages_of(pdf):
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                          text=True).stdout
+    pages = text.split("\f")
+    return pages[:-1] if pages and not pages[-1].strip() else pages
+
+
+MONEY = re.compile(r"\d[\d.,\u00a0\u202f ]*[.,]\d\d")
+
+
+def rows_on(page):
+    """The schedule's rows on a page: a period number and three amounts, apart by two spaces."""
+    rows = []
+    for line in page.splitlines():
+        cells = re.split(r"\s{2,}", line.strip())
+        if len(cells) == 4 and cells[0].isdigit() and all(MONEY.search(c) for c in cells[1:]):
+            rows.append(cells)
+    return rows
+
+
+def main():
+    summary, expected_rows = expected_outcome(LOAN_OUTCOME, "150000", YEARS, "7", 0)
+    global PROGRAM
+    program = PROGRAM = subprocess.Popen([CORVANTIS])
+    try:
+        focus_window("^Corvantis - ")
+        key("Tab")  # to the length, its text selected
+        subprocess.run(["xdotool", "type", "--delay", "120", YEARS], check=True)
+        key("Tab", "Tab", "Tab", "space")  # interest, periodicity, Calculate: pressed
+        key("ctrl+p")
+        # Qt's print dialog, on the test's queue, titled in the program's language.
+        check(focus_dialog(), "Ctrl+P opens the print dialog")
+        key("Return")  # Print
+        jobs = wait_for_job()
+    finally:
+        time.sleep(0.5)
+        program.terminate()
+        program.wait(timeout=10)
+
+    check(len(jobs) == 1, f"one job reached the printer: {jobs}")
+    if not jobs:
+        return finish()
+    pages = pages_of(jobs[0])
+    check(len(pages) > 1, f"the report has {len(pages)} pages")
+    printed = []
+    for number, page in enumerate(pages, 1):
+        rows = rows_on(page)
+        if rows:
+            check(all(header in page for header in WORDS["headers"]),
+                  f"page {number}: the column headers over its rows")
+        printed.extend(rows)
+        check(WORDS["foot"].format(number, len(pages)) in page, f"page {number}: its foot")
+    check(printed == expected_rows,
+          f"every row once and in order, as the grid shows it: {len(printed)} of "
+          f"{len(expected_rows)} rows")
+    first = pages[0]
+    check(WORDS["title"] in first and "Corvantis" in first, "the first page: product and title")
+    check(WORDS["years"].format(YEARS) in first and WORDS["periodicity"] in first,
+          "the first page: the loan's length and periodicity")
+    figures = [text.split(": ", 1)[1] for text in summary]
+    check(all(figure in first for figure in figures), f"the first page: the totals {figures}")
+    return finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
