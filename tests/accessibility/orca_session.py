@@ -210,6 +210,12 @@ def run(app):
     hears("Down", [f"{cell}." for cell in rows[1]], "Down reads the next row")
     hears("Right", [f"Interest Paid column header {rows[1][1]}."], "Right reads the cell and header")
 
+    # The grid's menu, from the keyboard: Up from the top lands on its last item, Print….
+    opened_menu = key("Menu")
+    heard = key("Up")
+    check(says(heard, "Print…"), f"the grid's menu offers Print…: {opened_menu} {heard}")
+    key("Escape")
+
     # The link.
     hears("Tab", ["Loan Parameters panel.", "www.corvantis.example link."], "Tab to the link")
     key("Return")
@@ -250,17 +256,19 @@ def says(heard, *parts):
 
 
 # The program's own words in each language the check hears besides English: the fields' names,
-# the unit of the length, the first three periodicities, the currency symbol, the four totals.
+# the unit of the length, the first three periodicities, the currency symbol, the four totals,
+# the grid's menu item that prints.
 WORDS = {
     "de": dict(amount="Kreditbetrag:", length="Laufzeit:", years="Jahre", interest="Jahreszins:",
                periodicity="Zahlweise:", items=("Wöchentlich", "Zweiwöchentlich", "Monatlich"),
                symbol="€", payment="Rate je Periode: ", periods="Anzahl Raten: ",
-               total_interest="Zinsen gesamt: ", total_principal="Tilgung gesamt: "),
+               total_interest="Zinsen gesamt: ", total_principal="Tilgung gesamt: ",
+               print="Drucken…"),
     "he": dict(amount="סכום ההלוואה:", length="משך ההלוואה:", years="שנים",
                interest="ריבית שנתית:", periodicity="תדירות תשלום:",
                items=("שבועי", "דו-שבועי", "חודשי"), symbol="₪", payment="תשלום לתקופה: ",
                periods="מספר תשלומים: ", total_interest="סך הריבית: ",
-               total_principal="סך הקרן: "),
+               total_principal="סך הקרן: ", print="הדפס…"),
 }
 
 # Marks that steer the bidirectional algorithm (LRM, RLM, ALM, embeddings, overrides,
@@ -307,6 +315,12 @@ def run_translated(app):
           f"Calculate says the result: {announcement}, heard {heard}")
     listen("Tab")
     heard = listen("Tab")
+    grid = heard
+    listen("Menu")
+    heard = listen("Up")
+    check(says(heard, words["print"]), f"the grid's menu offers {words['print']}: {heard}")
+    listen("Escape")
+    heard = grid
     # Orca speaks the row cell by cell.
     check(says([" ".join(heard)], *rows[0]),
           f"Tab into the grid says its first row, {rows[0]}: {heard}")
