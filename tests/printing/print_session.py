@@ -8,12 +8,14 @@ periodicity, presses Calculate, then Ctrl+P and, in Qt's print dialog, Return (P
 xdotool. Then waits for the one job the queue's backend keeps in JOBS and reads it with
 pdftotext: every row of the schedule once and in order, equal to the calculation's texts (the
 grid's); the column headers on every page that holds rows and the page foot on every page; the
-loan's parameters and its totals on the first page. The words are those of the locale's
-language (LC_ALL)."""
+loan's parameters and its totals on the first page; and the program's peak memory (VmHWM)
+while printing, within 1.5 times its peak with the schedule shown. The words are those of the
+locale's language (LC_ALL)."""
 
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -31,6 +33,8 @@ WORDS = {
                foot="Page {} of {}", years="{} years", periodicity="Weekly"),
     "de": dict(title="Tilgungsplan", headers=("Periode", "Restschuld"),
                foot="Seite {} von {}", years="{} Jahre", periodicity="Wöchentlich"),
+    "he": dict(title="לוח סילוקין", headers=("תקופה", "יתרה"), foot="עמוד {} מתוך {}",
+               years="{} שנים", periodicity="שבועי"),
 }[LANGUAGE]
 
 
@@ -62,6 +66,15 @@ def focus_dialog(limit=30):
             return True
         time.sleep(0.2)
     return False
+
+
+def peak_memory(pid):
+    """The process's peak resident memory so far, in KiB (VmHWM)."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
 
 
 def wait_for_job(limit=120):
@@ -104,19 +117,26 @@ def main():
         key("Tab")  # to the length, its text selected
         subprocess.run(["xdotool", "type", "--delay", "120", YEARS], check=True)
         key("Tab", "Tab", "Tab", "space")  # interest, periodicity, Calculate: pressed
+        time.sleep(1)
+        shown = peak_memory(program.pid)  # the window's own peak, with the schedule shown
         key("ctrl+p")
         # Qt's print dialog, on the test's queue, titled in the program's language.
         check(focus_dialog(), "Ctrl+P opens the print dialog")
         key("Return")  # Print
         jobs = wait_for_job()
+        printed = peak_memory(program.pid)
     finally:
         time.sleep(0.5)
         program.terminate()
         program.wait(timeout=10)
 
     check(len(jobs) == 1, f"one job reached the printer: {jobs}")
+    check(printed <= shown * 1.5, f"peak memory while printing {printed} KiB, with the schedule "
+                                  f"shown {shown} KiB: {printed / max(shown, 1):.2f} times")
     if not jobs:
         return finish()
+    if os.environ.get("CORVANTIS_KEEP_JOB"):  # a copy of what was printed, to look at
+        shutil.copy(jobs[0], os.environ["CORVANTIS_KEEP_JOB"])
     pages = pages_of(jobs[0])
     check(len(pages) > 1, f"the report has {len(pages)} pages")
     printed = []
