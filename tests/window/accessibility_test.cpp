@@ -46,10 +46,9 @@ QPalette darkPalette() {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<TFormMain> form;
     std::unique_ptr<FormControls> ui;
-
 
     void Open() {
         form = std::make_unique<TFormMain>();
@@ -57,7 +56,7 @@ private:
         QVERIFY(platform::showWindow(form.get()));
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QApplication::setApplicationName(QStringLiteral("Corvantis"));
         QVERIFY2(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr, "en_US.UTF-8 is not installed");
@@ -157,6 +156,14 @@ private slots:
             QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name), firstRow[column]);
         }
         QCOMPARE(table->cellAt(11, 3)->text(QAccessible::Name), QStringLiteral("$0.00"));
+        // A whole row selected and unselected through the table, as a reader may ask.
+        QVERIFY(table->selectRow(2));
+        QVERIFY(table->isRowSelected(2) && !table->isRowSelected(1));
+        QCOMPARE(table->selectedRowCount(), 1);
+        QCOMPARE(table->selectedCellCount(), 4);
+        QVERIFY(table->unselectRow(2));
+        QCOMPARE(table->selectedCellCount(), 0);
+        QVERIFY(!table->selectRow(12));  // past the last row
     }
 
     void theLinksActionMakesTheRequestOfAClick() {
@@ -318,14 +325,16 @@ private slots:
         };
         for (const auto& [key, expected] : moves) {
             EventRecorder::events().clear();
-            QTest::keyClick(ui->SGResult, key, key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keyClick(ui->SGResult, key,
+                            key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
             QCOMPARE(ui->SGResult->currentIndex(), expected);
             const auto focus = EventRecorder::of(ui->SGResult, QAccessible::Focus);
             QVERIFY(!focus.isEmpty());
             QAccessibleInterface* named = grid->child(focus.last().child);
             QVERIFY(named != nullptr);
             QCOMPARE(named, grid->tableInterface()->cellAt(expected.row(), expected.column()));
-            QCOMPARE(named->text(QAccessible::Name), expected.data(ScheduleModel::PlainTextRole).toString());
+            QCOMPARE(named->text(QAccessible::Name),
+                     expected.data(ScheduleModel::PlainTextRole).toString());
         }
     }
 

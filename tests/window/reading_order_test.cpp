@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "form_controls.h"
+#include "language_window.h"
 #include "platform.h"
 #include "translation.h"
 
@@ -55,14 +56,7 @@ class ReadingOrderTest : public QObject {
     std::unique_ptr<FormControls> ui;
 
     void open(const QString& language, const char* locale) {
-        ui.reset();
-        form.reset();
-        QVERIFY2(std::setlocale(LC_ALL, locale) != nullptr,
-                 qPrintable(QStringLiteral("%1 is not installed").arg(locale)));
-        installLanguage(language);
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openInLanguage(form, ui, language, locale);
     }
 
     QAccessibleInterface* grid() const {

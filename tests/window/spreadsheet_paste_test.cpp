@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "form_controls.h"
+#include "language_window.h"
 #include "platform.h"
 #include "schedule_copy.h"
 #include "schedule_model.h"
@@ -90,14 +91,7 @@ class SpreadsheetPasteTest : public QObject {
     QString soffice;
 
     void open(const QString& language, const char* locale) {
-        ui.reset();
-        form.reset();
-        QVERIFY2(std::setlocale(LC_ALL, locale) != nullptr,
-                 qPrintable(QStringLiteral("%1 is not installed").arg(locale)));
-        installLanguage(language);
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openInLanguage(form, ui, language, locale);
     }
 
     // Ctrl+C in the grid; the HTML form from the clipboard, as the program put it there.

@@ -18,6 +18,7 @@
 
 #include "application.h"
 #include "form_controls.h"
+#include "language_window.h"
 #include "modal_catcher.h"
 #include "platform.h"
 #include "schedule_model.h"
@@ -70,14 +71,7 @@ class TranslationTest : public QObject {
 
     // Builds the window in LANGUAGE (empty: English), with the money texts of LOCALE.
     void open(const QString& language, const char* locale) {
-        ui.reset();
-        form.reset();
-        QVERIFY2(std::setlocale(LC_ALL, locale) != nullptr,
-                 qPrintable(QStringLiteral("%1 is not installed").arg(locale)));
-        installLanguage(language);
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openInLanguage(form, ui, language, locale);
     }
 
     // Every text the window shows or says, each under a name of its own: captions, units, list

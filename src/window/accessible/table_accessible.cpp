@@ -420,47 +420,36 @@ bool TableAccessible::isRowSelected(int row) const {
            view()->selectionModel()->isRowSelected(row, view()->rootIndex());
 }
 
-namespace {
-
-// Selects or deselects a whole row or column, where the view lets the user select at all.
-bool selectLine(QTableView* view, const QModelIndex& first, const QModelIndex& last,
-                QItemSelectionModel::SelectionFlags how) {
-    if (view->selectionModel() == nullptr ||
-        view->selectionMode() == QAbstractItemView::NoSelection || !first.isValid() ||
-        !last.isValid())
+bool TableAccessible::selectLine(Qt::Orientation line, int index,
+                                 QItemSelectionModel::SelectionFlags how) {
+    QTableView* table = view();
+    if (!isValid() || table->selectionModel() == nullptr ||
+        table->selectionMode() == QAbstractItemView::NoSelection)
         return false;
-    view->selectionModel()->select(QItemSelection(first, last), how);
+    const bool row = line == Qt::Horizontal;
+    if (index < 0 || index >= (row ? rowCount() : columnCount())) return false;
+    const QAbstractItemModel* model = table->model();
+    const QModelIndex first = row ? model->index(index, 0) : model->index(0, index);
+    const QModelIndex last =
+        row ? model->index(index, columnCount() - 1) : model->index(rowCount() - 1, index);
+    table->selectionModel()->select(QItemSelection(first, last), how);
     return true;
 }
 
-}  // namespace
-
 bool TableAccessible::selectRow(int row) {
-    if (!isValid() || row < 0 || row >= rowCount()) return false;
-    const QAbstractItemModel* model = view()->model();
-    return selectLine(view(), model->index(row, 0), model->index(row, columnCount() - 1),
-                      QItemSelectionModel::ClearAndSelect);
+    return selectLine(Qt::Horizontal, row, QItemSelectionModel::ClearAndSelect);
 }
 
 bool TableAccessible::selectColumn(int column) {
-    if (!isValid() || column < 0 || column >= columnCount()) return false;
-    const QAbstractItemModel* model = view()->model();
-    return selectLine(view(), model->index(0, column), model->index(rowCount() - 1, column),
-                      QItemSelectionModel::ClearAndSelect);
+    return selectLine(Qt::Vertical, column, QItemSelectionModel::ClearAndSelect);
 }
 
 bool TableAccessible::unselectRow(int row) {
-    if (!isValid() || row < 0 || row >= rowCount()) return false;
-    const QAbstractItemModel* model = view()->model();
-    return selectLine(view(), model->index(row, 0), model->index(row, columnCount() - 1),
-                      QItemSelectionModel::Deselect);
+    return selectLine(Qt::Horizontal, row, QItemSelectionModel::Deselect);
 }
 
 bool TableAccessible::unselectColumn(int column) {
-    if (!isValid() || column < 0 || column >= columnCount()) return false;
-    const QAbstractItemModel* model = view()->model();
-    return selectLine(view(), model->index(0, column), model->index(rowCount() - 1, column),
-                      QItemSelectionModel::Deselect);
+    return selectLine(Qt::Vertical, column, QItemSelectionModel::Deselect);
 }
 
 void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) { dropStaleCells(); }

@@ -2,6 +2,7 @@
 
 #include <QAccessibleObject>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QPair>
 
 class QTableView;
@@ -64,6 +65,9 @@ class TableAccessible : public QAccessibleObject, public QAccessibleTableInterfa
     void forget(QHash<QPair<int, int>, QAccessible::Id>::iterator& it) const;
     // Forgets every child whose place has moved or gone.
     void dropStaleCells() const;
+    // Selects or deselects a whole row (Horizontal) or column (Vertical) INDEX, where the view
+    // lets the user select at all.
+    bool selectLine(Qt::Orientation line, int index, QItemSelectionModel::SelectionFlags how);
 
     // The children made so far, both ways round.
     mutable QHash<QPair<int, int>, QAccessible::Id> children_;
