@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 from session_checks import check, descendants, expected_outcome, find, finish
-from session_checks import give_the_window_the_keyboard
+from session_checks import give_the_window_the_keyboard, stop
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, OPENED_FILE, QT_VERSION_TEXT = sys.argv[1:6]
 # xdotool types on the X server: for X11 clients, and for those of a compositor running on it
@@ -93,8 +93,7 @@ def main():
     try:
         run()
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        stop(program)
     return finish()
 
 

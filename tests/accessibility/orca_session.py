@@ -25,7 +25,7 @@ import time
 
 import pyatspi
 
-from session_checks import check, expected_outcome, find, finish, give_the_window_the_keyboard
+from session_checks import check, expected_outcome, find, finish, give_the_window_the_keyboard, stop
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
 LOCALE = sys.argv[5] if len(sys.argv) > 5 else None
@@ -124,6 +124,11 @@ def corvantis_on_the_bus():
 
 
 def start_orca():
+    # Orca will not start beside another Orca of the same user, and says so only on its output.
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.split()
+    if others:
+        raise SystemExit(f"FAILED  another Orca runs for this user (pid {', '.join(others)})")
     home = os.path.join(WORK, "home")
     os.makedirs(home)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -156,10 +161,10 @@ def main():
         settle()
         run_translated(app) if LOCALE else run(app)
     finally:
-        program.terminate()
-        program.wait(timeout=10)
-        orca.terminate()
-        orca.wait(timeout=10)
+        # Orca first, while the program still answers it: its shutdown can wait on a program
+        # that is gone.
+        stop(orca)
+        stop(program)
     return finish()
 
 

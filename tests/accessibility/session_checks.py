@@ -1,5 +1,6 @@
 """What the two end-to-end checks of the running Corvantis share: the tally of checks, finding
-controls on the accessibility bus, the calculation to compare with, and the keyboard focus."""
+controls on the accessibility bus, the calculation to compare with, the keyboard focus, and
+stopping what they started."""
 
 import subprocess
 
@@ -22,6 +23,19 @@ def finish():
         return 1
     print("every check passed")
     return 0
+
+
+def stop(process, grace=5):
+    """Asks a process to end, and kills it when it has not ended within GRACE seconds: a
+    process left behind would outlive the test (a second Orca refuses to start beside it)."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def descendants(node):
