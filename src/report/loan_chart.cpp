@@ -45,7 +45,6 @@ Panel drawAxes(QPainter& painter, const QRectF& area, double top, double step, i
     Panel panel{QRectF(area.left() + labelWidth + gap, area.top() + metrics.height() / 2,
                        area.width() - labelWidth - gap * 2, area.height() - metrics.height() * 2),
                 top, periods};
-    painter.setFont(painter.font());
     for (double value = 0; value <= top * (1 + 1e-9); value += step) {
         const double y = panel.y(value);
         painter.setPen(QPen(kGridColour, 0));
@@ -181,8 +180,8 @@ void paintLoanChart(QPainter& painter, const QRectF& area,
     double width = 0;
     for (const Entry& entry : entries)
         width += swatch + gap / 2 + metrics.horizontalAdvance(entry.name) + gap;
-    double x = rightToLeft ? area.right() : area.left() + (area.width() - width) / 2;
-    if (rightToLeft) x = area.left() + (area.width() + width) / 2;
+    // Centred under the panels; a right-to-left legend starts at its right end.
+    double x = area.left() + (area.width() + (rightToLeft ? width : -width)) / 2;
     const double y = area.bottom() - legendHeight / 2;
     for (const Entry& entry : entries) {
         const double nameWidth = metrics.horizontalAdvance(entry.name);

@@ -101,15 +101,10 @@ QString htmlTable(const ScheduleModel& model, const CopiedCells& cells) {
     }
     for (int row = cells.top; row <= cells.bottom; ++row) {
         const loan::ScheduleRow& shown = model.row(row);
-        // The grid's empty rows before any Calculate show no number.
-        const bool numbers = !shown.period.empty();
         html += "<tr>";
         for (int column = cells.left; column <= cells.right; ++column) {
             const std::string& text = ScheduleModel::cellText(shown, column);
-            const std::string number =
-                !numbers      ? std::string()
-                : column == 0 ? shown.period
-                              : loan::ShownMoneyValue(ScheduleModel::cellAmount(shown, column));
+            const std::string number = ScheduleModel::shownValue(shown, column);
             if (number.empty()) {
                 html += "<td>";
                 appendEscaped(html, text);

@@ -26,6 +26,12 @@ double ScheduleModel::cellAmount(const loan::ScheduleRow& row, int column) {
     }
 }
 
+std::string ScheduleModel::shownValue(const loan::ScheduleRow& row, int column) {
+    if (row.period.empty()) return {};  // a row of the empty grid before any Calculate
+    if (column == 0) return row.period;
+    return loan::ShownMoneyValue(cellAmount(row, column));
+}
+
 ScheduleModel::ScheduleModel(QObject* parent)
     : QAbstractTableModel(parent), header_(kColumns), rows_(kStartingRows) {}
 
@@ -74,10 +80,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
         return role == Qt::DisplayRole && isolated_ ? isolatedLeftToRight(text) : text;
     }
     if (role == ShownValueRole) {
-        const loan::ScheduleRow& shown = row(index.row());
-        if (shown.period.empty()) return {};  // a row of the empty grid before any Calculate
-        if (index.column() == 0) return QString::fromStdString(shown.period);
-        const std::string value = loan::ShownMoneyValue(cellAmount(shown, index.column()));
+        const std::string value = shownValue(row(index.row()), index.column());
         return value.empty() ? QVariant() : QVariant(QString::fromStdString(value));
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);

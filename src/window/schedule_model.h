@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "loan.h"
@@ -33,6 +34,8 @@ class ScheduleModel : public QAbstractTableModel {
     // A row's text in COLUMN (0 the period, 1 to 3 the amounts), and the amount behind it.
     static const std::string& cellText(const loan::ScheduleRow& row, int column);
     static double cellAmount(const loan::ScheduleRow& row, int column);
+    // The number that cell shows, as ShownValueRole gives it; "" where it shows none.
+    static std::string shownValue(const loan::ScheduleRow& row, int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
