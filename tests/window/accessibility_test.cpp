@@ -69,8 +69,7 @@ class AccessibilityTest : public QObject {
     }
 
     void cleanup() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
         QApplication::setPalette(QPalette());
     }
 

@@ -63,8 +63,7 @@ class CopyTest : public QObject {
     }
 
     void cleanup() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
         installLanguage({});
     }
 
@@ -140,8 +139,7 @@ class CopyTest : public QObject {
 
     // In a right-to-left window the drawn amounts are isolated; neither form carries the marks.
     void noMarksInARightToLeftWindow() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
         QVERIFY(std::setlocale(LC_ALL, "he_IL.UTF-8") != nullptr);
         installLanguage(QStringLiteral("he"));
         init();

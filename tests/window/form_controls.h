@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include "form_main.h"
 #include "link_label.h"
+#include "platform.h"
 #include "schedule_grid.h"
 
 // The window's controls, found by their object names as a test or an automation tool finds
@@ -75,3 +78,10 @@ private:
         return widget;
     }
 };
+
+// Closes the window the test opened, once its frames are answered (see platform::settleFrames).
+inline void closeWindow(std::unique_ptr<TFormMain>& form, std::unique_ptr<FormControls>& ui) {
+    ui.reset();
+    if (form) platform::settleFrames(form.get());
+    form.reset();
+}

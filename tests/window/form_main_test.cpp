@@ -80,8 +80,7 @@ private slots:
     }
 
     void cleanup() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
     }
 
     void startsWithTheDefaultsAndAnEmptyGrid() {

@@ -12,8 +12,7 @@
 // texts of LOCALE, shown. Fails the test where the locale is not installed.
 inline void openInLanguage(std::unique_ptr<TFormMain>& form, std::unique_ptr<FormControls>& ui,
                            const QString& language, const char* locale) {
-    ui.reset();
-    form.reset();
+    closeWindow(form, ui);
     QVERIFY2(std::setlocale(LC_ALL, locale) != nullptr,
              qPrintable(QStringLiteral("%1 is not installed").arg(locale)));
     installLanguage(language);

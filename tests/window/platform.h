@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSet>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 // What the platform under test lets a client do. The window tests run on Qt's offscreen
 // platform, on an X server and on a Wayland compositor; where one cannot offer a behaviour,
@@ -64,6 +66,28 @@ inline bool showWindow(QWidget* window) {
     if (!activatesWindows()) return QTest::qWaitForWindowExposed(window);
     window->activateWindow();  // no window manager on a bare X server does it for us
     return QTest::qWaitForWindowActive(window);
+}
+
+// Qt 6.4's Wayland client destroys a window's frame callback on two threads when the window
+// goes while the compositor answers its last frame, and libwayland aborts. Before a test lets
+// a window go, what is left to paint goes out at once, and the test waits for an update
+// request: Qt delivers one only when no frame is awaited.
+inline void settleFrames(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!isWayland() || handle == nullptr || !handle->isExposed()) return;
+    struct UpdateWatcher : QObject {
+        bool delivered = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::UpdateRequest) delivered = true;
+            return false;
+        }
+    } watcher;
+    window->repaint();
+    handle->installEventFilter(&watcher);
+    handle->requestUpdate();
+    if (!QTest::qWaitFor([&] { return watcher.delivered; }, 2000))
+        qWarning("wayland: no update request within two seconds; the window goes with a frame awaited");
+    handle->removeEventFilter(&watcher);
 }
 
 // The widget that has the keyboard focus in `window`.

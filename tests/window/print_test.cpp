@@ -112,8 +112,7 @@ class PrintTest : public QObject {
     }
 
     void cleanup() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
     }
 
     // Before the first Calculate there is nothing to print: the item cannot be chosen, and

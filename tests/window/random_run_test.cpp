@@ -206,6 +206,7 @@ private slots:
               schedules, rejections);
         QVERIFY(schedules > 50);
         QVERIFY(rejections > 50);
+        platform::settleFrames(&form);  // the window goes at the end of the scope
     }
 };
 

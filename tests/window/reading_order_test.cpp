@@ -67,8 +67,7 @@ class ReadingOrderTest : public QObject {
     void initTestCase() { setUpApplication(); }
 
     void cleanup() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
         installLanguage({});
     }
 

@@ -177,8 +177,7 @@ class SpreadsheetPasteTest : public QObject {
     }
 
     void cleanupTestCase() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
         installLanguage({});
     }
 

@@ -118,8 +118,7 @@ private slots:
     }
 
     void cleanup() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
     }
 
     void everyUnitAtEveryOffsetAnswersAsAtSpiMeansIt_data() {

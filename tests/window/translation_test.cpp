@@ -173,8 +173,7 @@ class TranslationTest : public QObject {
     }
 
     void cleanupTestCase() {
-        ui.reset();
-        form.reset();
+        closeWindow(form, ui);
         installLanguage({});
     }
 
