@@ -21,7 +21,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
-from session_checks import check, expected_outcome, finish  # noqa: E402
+from session_checks import check, expected_outcome, finish, stop  # noqa: E402
 
 CORVANTIS, LOAN_OUTCOME, JOBS, YEARS = sys.argv[1:5]
 PROGRAM = None
@@ -127,8 +127,7 @@ def main():
         printed = peak_memory(program.pid)
     finally:
         time.sleep(0.5)
-        program.terminate()
-        program.wait(timeout=10)
+        stop(program)
 
     check(len(jobs) == 1, f"one job reached the printer: {jobs}")
     ratio = printed / max(shown, 1)

@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSet>
-#include <QEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -86,7 +86,8 @@ inline void settleFrames(QWidget* window) {
     handle->installEventFilter(&watcher);
     handle->requestUpdate();
     if (!QTest::qWaitFor([&] { return watcher.delivered; }, 2000))
-        qWarning("wayland: no update request within two seconds; the window goes with a frame awaited");
+        qWarning("wayland: no update request within two seconds; the window goes with a frame "
+                 "awaited");
     handle->removeEventFilter(&watcher);
 }
 
