@@ -1,10 +1,11 @@
 # Shared by scripts/run and scripts/test: Debian packages and locales, installed only when
 # missing. Root installs directly; anyone else through sudo.
 
-# What building and running the program needs; qt6-wayland runs it natively on Wayland. The
+# What building and running the program needs; qt6-wayland runs it natively on Wayland, and
+# Qt's private headers let a Wayland window ask for an activation token (Qt 6.5 and later). The
 # translations: Qt's lrelease and lupdate with their CMake support, gettext's msgfmt with the
 # metadata's translation rules (appstream), and Qt's own texts in every language.
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-private-dev qt6-wayland fonts-liberation2
                 qt6-tools-dev qt6-l10n-tools gettext appstream qt6-translations-l10n)
 # What the tests need besides: GoogleTest and Google Benchmark, the locales, the package tools
 # and Debian's package checker (lintian, man-db for the manual page),
@@ -16,7 +17,7 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation2
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
                fonts-noto-cjk
                lintian man-db git
-               clang libclang-rt-14-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
+               clang libclang-rt-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca libreoffice-calc-nogui cups-daemon cups-client poppler-utils)
 # What the library's tests for 64-bit ARM need: the cross compiler, GoogleTest's sources, the
 # emulator, and ARM's C library where it looks for its character-set modules (multiarch).

@@ -1,7 +1,6 @@
 #include "form_main.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "caption.h"
 #include "fonts.h"
 #include "link_label.h"
+#include "link_opener.h"
 #include "message_box.h"
 #include "print_command.h"
 #include "product.h"
@@ -166,6 +166,8 @@ TFormMain::TFormMain(QWidget* parent)
     connect(calculateButton, &QPushButton::clicked, this, &TFormMain::ButtonCalculateClick);
     connect(closeButton, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
     connect(webAddressLink, &LinkLabel::clicked, this, &TFormMain::Label4Click);
+    linkOpener = new LinkOpener(this);
+    connect(linkOpener, &LinkOpener::failed, this, &TFormMain::showLinkError);
     printer = new PrintCommand(this);
     connect(scheduleGrid, &ScheduleGrid::printRequested, this, &TFormMain::PrintClick);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
@@ -294,8 +296,9 @@ void TFormMain::BtnCloseClick() { close(); }
 
 void TFormMain::Label4Click() {
     try {
-        // Whether the browser then manages to show the page is its own affair.
-        if (!QDesktopServices::openUrl(productUrl())) showLinkError();
+        // The answer comes later, through failed(); whether the browser then manages to show
+        // the page is its own affair.
+        linkOpener->open(productUrl(), this);
     } catch (...) {
         showLinkError();
     }

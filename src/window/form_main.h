@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class LinkLabel;
+class LinkOpener;
 class PrintCommand;
 class ScheduleGrid;
 class ScheduleModel;
@@ -70,6 +71,7 @@ class TFormMain : public QWidget {
     QLabel* yearsUnitLabel;
     QLabel* percentUnitLabel;
     LinkLabel* webAddressLink;
+    LinkOpener* linkOpener;
     QLineEdit* amountEdit;
     QLineEdit* lengthEdit;
     QLineEdit* interestEdit;

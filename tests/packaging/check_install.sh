@@ -27,6 +27,17 @@ grep -qx "Exec=corvantis" "$prefix/share/applications/$id.desktop" || fail "Exec
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 english() { sed -n "s/^$1=//p" "$desktop"; }
+# The metadata's tag for a language: gettext before 0.22 writes the locale's name (pt_BR), later
+# ones a BCP 47 tag, with the script where the language has more than one (pt-BR, zh-Hans-CN).
+xml_lang() {
+    local language=${1%_*} region=
+    [ "$1" = "$language" ] || region=${1#*_}
+    if [ -n "$region" ]; then
+        echo "xml:lang=\"($1|$language(-[A-Z][a-z]{3})?-$region)\""
+    else
+        echo "xml:lang=\"$language\""
+    fi
+}
 while read -r language; do
     [ -n "$language" ] || continue
     for key in Name GenericName Comment Keywords; do
@@ -38,9 +49,10 @@ while read -r language; do
     done
     sed -n "s/^Keywords\[$language\]=//p" "$desktop" | grep -q ';$' ||
         fail "Keywords[$language] is not a list ended by ;"
-    [ "$(grep -c "<summary xml:lang=\"$language\">" "$metainfo")" -eq 1 ] ||
+    tag=$(xml_lang "$language")
+    [ "$(grep -cE "<summary $tag>" "$metainfo")" -eq 1 ] ||
         fail "the metadata has no summary in $language"
-    [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] ||
+    [ "$(grep -cE "<p $tag>" "$metainfo")" -eq 2 ] ||
         fail "the metadata's description is not in $language"
 done <"$(dirname "$0")/../../packaging/po/LINGUAS"
 for size in 16 32 48; do

@@ -3,7 +3,6 @@
 // the link's action, change events, the keyboard, and text contrast under light and dark
 // palettes.
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,7 +15,7 @@
 #include "modal_catcher.h"
 #include "platform.h"
 #include "schedule_model.h"
-#include "url_recorder.h"
+#include "standin_browser.h"
 
 namespace {
 
@@ -166,22 +165,23 @@ class AccessibilityTest : public QObject {
     }
 
     void theLinksActionMakesTheRequestOfAClick() {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+        StandInBrowser browser(StandInBrowser::Kind::Opens);
         QAccessibleActionInterface* action = accessibleOf(ui->Label4)->actionInterface();
         QVERIFY(action != nullptr);
         QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         action->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(recorder.opened, QList<QUrl>{QUrl("https://www.corvantis.example")});
-        QTest::qWait(20);
-        QCOMPARE(recorder.opened.size(), 1);  // one request for one action
+        QTRY_COMPARE(browser.opened().size(), 1);
+        QVERIFY(browser.opened()[0].startsWith(QStringLiteral("https://www.corvantis.example ")));
+        QTest::qWait(100);
+        QCOMPARE(browser.opened().size(), 1);  // one request for one action
 
         ui->Label4->setFocus();
         QTest::keyClick(ui->Label4, Qt::Key_Return);
         QTest::keyClick(ui->Label4, Qt::Key_Space);
         QTest::keyClick(ui->Label4, Qt::Key_A);  // any other key opens nothing
-        QCOMPARE(recorder.opened.size(), 3);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QTRY_COMPARE(browser.opened().size(), 3);
+        QTest::qWait(100);
+        QCOMPARE(browser.opened().size(), 3);
     }
 
     void everyStopShowsTheKeyboardFocus() {

@@ -1,0 +1,47 @@
+#include "link_opener.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include "activation_token.h"
+#include "portal_open.h"
+#include "xdg_open.h"
+
+namespace {
+
+// How the portal knows which window asks: an X11 window by its id; a Wayland surface would need
+// exporting first, and the portal does without.
+QString portalParent(QWindow* window) {
+    if (window != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
+    }
+    return {};
+}
+
+}  // namespace
+
+LinkOpener::LinkOpener(QObject* parent) : QObject(parent) {}
+
+void LinkOpener::open(const QUrl& url, QWidget* window) {
+    QPointer<QWindow> handle = window != nullptr ? window->window()->windowHandle() : nullptr;
+    requestActivationToken(handle, this, [this, url, handle](const QString& token) {
+        openThroughPortal(url, portalParent(handle), token, this,
+                          [this, url, token](PortalAnswer answer) {
+                              switch (answer) {
+                                  case PortalAnswer::Opened:
+                                  case PortalAnswer::Cancelled:
+                                      return;
+                                  case PortalAnswer::Failed:
+                                      emit failed();
+                                      return;
+                                  case PortalAnswer::Absent:
+                                      break;
+                              }
+                              openWithXdgOpen(url, token, this, [this](bool opened) {
+                                  if (!opened) emit failed();
+                              });
+                          });
+    });
+}

@@ -1,0 +1,56 @@
+#include "xdg_open.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Without a desktop of its own, xdg-open runs the browser itself and ends only with it: one
+// that still runs after this long has started, and its end is no answer any more.
+constexpr int kAnswerWithinMs = 5000;
+
+}  // namespace
+
+void openWithXdgOpen(const QUrl& url, const QString& activationToken, QObject* context,
+                     std::function<void(bool opened)> answered) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (program.isEmpty()) {
+        QTimer::singleShot(0, context, [answered] { answered(false); });
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));  // one token, used once
+    if (!activationToken.isEmpty()) {
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken);
+    }
+    // Owned by no one: it deletes itself when xdg-open ends, and a browser that xdg-open still
+    // runs when the program ends is left running, not killed with it.
+    auto* process = new QProcess;
+    process->setProcessEnvironment(environment);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(answered));
+    auto answer = [pending](bool opened) {
+        if (!*pending) return;
+        auto call = std::move(*pending);
+        *pending = nullptr;
+        call(opened);
+    };
+    QObject::connect(process, &QProcess::finished, context,
+                     [answer](int code, QProcess::ExitStatus status) {
+                         answer(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [answer](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) answer(false);
+                     });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) process->deleteLater();
+    });
+    QTimer::singleShot(kAnswerWithinMs, context, [answer] { answer(true); });
+    process->start(program, {url.toString(QUrl::FullyEncoded)});
+}

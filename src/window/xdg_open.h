@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QObject;
+
+// Hands URL to the desktop's xdg-open, with the activation token (if any) in its environment
+// as XDG_ACTIVATION_TOKEN. ANSWERED gets whether it worked, from xdg-open's exit status: false
+// when there is no xdg-open, it cannot be started or it ends in failure. Nothing waits: the
+// answer comes through the event loop.
+void openWithXdgOpen(const QUrl& url, const QString& activationToken, QObject* context,
+                     std::function<void(bool opened)> answered);
