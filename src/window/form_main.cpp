@@ -13,6 +13,7 @@
 #include "announcement.h"
 #include "bidi_text.h"
 #include "caption.h"
+#include "choice_list.h"
 #include "fonts.h"
 #include "link_label.h"
 #include "link_opener.h"
@@ -133,7 +134,7 @@ TFormMain::TFormMain(QWidget* parent)
     amountEdit = makeEdit(parametersGroup, "EditAmount", 104, 24, 113, QStringLiteral("150000"));
     lengthEdit = makeEdit(parametersGroup, "EditLength", 104, 64, 65, QStringLiteral("10"));
     interestEdit = makeEdit(parametersGroup, "EditInterest", 104, 104, 65, QStringLiteral("7"));
-    periodicityCombo = place(new QComboBox(parametersGroup), "ComboPeriod", 104, 144, 137, 21);
+    periodicityCombo = place(new ChoiceList(parametersGroup), "ComboPeriod", 104, 144, 137, 21);
     // How often a payment falls due, in the order of the payments per year: 52 ... 1.
     periodicityCombo->addItems({tr("Weekly"), tr("Bi-weekly"), tr("Monthly"),
                                 //: Every two months (the English text is misspelt).

@@ -37,6 +37,49 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:[\[{]|voice=|$)", re.M)
 log_position = 0
 
 
+def orca_version():
+    out = subprocess.run(["/usr/bin/orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.", out)
+    return int(found.group(1)) if found else 0
+
+
+ORCA = orca_version()
+# Orca's own words around the program's, as each Orca words them: its names of roles, how it
+# presents a drop-down list and a table. Everything else that is checked is the program's.
+if ORCA >= 48:
+    ORCA_WORDS = dict(
+        button="button", statusbar="status bar",
+        # The list named with its item, its role and its value, on arrival and on every change.
+        combo=lambda item: [f"Pay periodicity: {item} combo box {item}."],
+        changed=lambda item: [f"Pay periodicity: {item} combo box {item}."],
+        opened=lambda item: [f"{item}."],
+        notification=lambda text: ["notification", text],
+        # On arrival the current cell and the rest of its row, each unselected cell said so;
+        # no name and no size (as for GTK's own tables).
+        grid=lambda name, rows, row: row_with_selection(row),
+        row=lambda row: row_with_selection(row),
+    )
+else:
+    ORCA_WORDS = dict(
+        button="push button", statusbar="statusbar",
+        combo=lambda item: ["Pay periodicity: combo box.", f"{item}."],
+        changed=lambda item: [item],
+        opened=lambda item: ["List with 7 items."],
+        notification=lambda text: [f"notification {text}"],
+        grid=lambda name, rows, row: [f"{name}.", f"table with {rows} rows 4 columns"] +
+        [f"{cell}." for cell in row],
+        row=lambda row: [f"{cell}." for cell in row],
+    )
+
+
+def row_with_selection(row):
+    """A row as Orca 48 reads it from its current, selected first cell: every other cell is
+    followed by "not selected", which Orca puts before the next cell's text."""
+    heard = [f"{row[0]}.", f"{row[1]}."]
+    heard += [f"not selected {cell}." for cell in row[2:]]
+    return heard + ["not selected"]
+
+
 
 def settle(quiet=1.2, limit=15.0):
     """Waits until Orca's log has stopped growing: Orca has said all a key made it say."""
@@ -58,7 +101,7 @@ def spoken():
         log.seek(log_position)
         text = log.read()
         log_position = log.tell()
-    return [u for u in UTTERANCE.findall(text) if not u.endswith(" ")]  # key echo ends in a space
+    return UTTERANCE.findall(text)  # Orca's key echo is off (run_orca.py)
 
 
 HELD = ("ctrl",)
@@ -177,22 +220,25 @@ def run(app):
     # Tab: each field alone, its whole value once, nothing of the field left behind.
     hears("Tab", ["Loan length: text.", "10 selected.", "years."], "Tab to the length")
     hears("Tab", ["Annual interest: text.", "7 selected.", "%"], "Tab to the interest")
-    hears("Tab", ["Pay periodicity: combo box.", "Weekly."], "Tab to the periodicity list")
+    hears("Tab", ORCA_WORDS["combo"]("Weekly"), "Tab to the periodicity list")
 
     # The list: each key that chooses another item says that item, once.
     combo = find(app, pyatspi.ROLE_COMBO_BOX)
     for keys in ("Down", "Down", "Up", "End", "Home", "Page_Down", "Page_Up", "Down"):
         heard = key(keys)
-        check(heard == [combo.name], f"{keys} in the list says the new item once: {combo.name}")
+        check(heard == ORCA_WORDS["changed"](combo.name),
+              f"{keys} in the list says the new item once: {combo.name}, heard {heard}")
     chosen = combo.name
-    check(key("alt+Down") == ["List with 7 items."], "Alt+Down opens the list")
+    heard = key("alt+Down")
+    check(heard == ORCA_WORDS["opened"](chosen), f"Alt+Down opens the list: {heard}")
     heard = key("Down")
     check(len(heard) == 1 and heard[0] != chosen + ".", f"Down in the open list says the item: {heard}")
-    hears("Escape", ["Pay periodicity: combo box.", chosen + "."], "Escape keeps the old item")
-    key("F4")
+    hears("Escape", ORCA_WORDS["combo"](chosen), "Escape keeps the old item")
+    heard = key("F4")
+    check(ORCA < 48 or heard == [f"{chosen}."], f"the list opens on the item chosen: {heard}")
     heard = key("Up")
     new = heard[0].rstrip(".") if heard else ""
-    hears("Return", ["Pay periodicity: combo box.", new + "."], "Enter takes the new item, said once")
+    hears("Return", ORCA_WORDS["combo"](new), "Enter takes the new item, said once")
     check(combo.name == "Weekly", "the list back on Weekly")
     key("Down", "Down")  # Monthly
     check(combo.name == "Monthly", "Monthly chosen")
@@ -200,19 +246,20 @@ def run(app):
     # Calculate: the result heard at once, the focus left where it was.
     summary, rows = expected_outcome(LOAN_OUTCOME, "150000", "10", "7", 2)
     interest, principal, periods, payment = summary
-    hears("Tab", ["Calculate push button."], "Tab to Calculate")
-    announcement = f"notification {payment}, {periods}, {interest}, {principal}."
-    hears("space", [announcement], "Calculate says the result")
+    button = ORCA_WORDS["button"]
+    hears("Tab", [f"Calculate {button}."], "Tab to Calculate")
+    announcement = f"{payment}, {periods}, {interest}, {principal}."
+    hears("space", ORCA_WORDS["notification"](announcement), "Calculate says the result")
     hears("KP_Insert+KP_Enter KP_Insert+KP_Enter",
-          ["Corvantis - www.corvantis.example", "Totals statusbar.", f"{periods}.", f"{interest}.",
-           f"{payment}.", f"{principal}."], "Orca's read status bar reads the totals again")
+          ["Corvantis - www.corvantis.example", f"Totals {ORCA_WORDS['statusbar']}.", f"{periods}.",
+           f"{interest}.", f"{payment}.", f"{principal}."],
+          "Orca's read status bar reads the totals again")
 
     # The grid: its name, its new size and where the focus stands in it.
-    hears("Tab", ["Close push button."], "Tab to Close")
-    first = [f"{cell}." for cell in rows[0]]
-    hears("Tab", ["Repayment schedule.", f"table with {len(rows)} rows 4 columns"] + first,
+    hears("Tab", [f"Close {button}."], "Tab to Close")
+    hears("Tab", ORCA_WORDS["grid"]("Repayment schedule", len(rows), rows[0]),
           "Tab to the grid: name, size and the current row")
-    hears("Down", [f"{cell}." for cell in rows[1]], "Down reads the next row")
+    hears("Down", ORCA_WORDS["row"](rows[1]), "Down reads the next row")
     hears("Right", [f"Interest Paid column header {rows[1][1]}."], "Right reads the cell and header")
 
     # The grid's menu, from the keyboard: Up from the top lands on its last item, Print….
@@ -222,8 +269,12 @@ def run(app):
     key("Escape")
 
     # The link.
-    hears("Tab", ["Loan Parameters panel.", "www.corvantis.example link."], "Tab to the link")
+    panel = ["Loan Parameters panel."] if ORCA < 48 else ["Loan Parameters"]
+    hears("Tab", panel + ["www.corvantis.example link."], "Tab to the link")
     key("Return")
+    end = time.monotonic() + 10
+    while not os.path.exists(OPENED) and time.monotonic() < end:
+        time.sleep(0.1)
     opened = open(OPENED).read().strip() if os.path.exists(OPENED) else ""
     check(opened == "https://www.corvantis.example", f"Enter on the link opens the address: {opened}")
 

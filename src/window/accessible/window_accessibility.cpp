@@ -10,6 +10,7 @@
 
 #include "combo_accessible.h"
 #include "line_edit_accessible.h"
+#include "status_label_accessible.h"
 #include "table_accessible.h"
 
 namespace {
@@ -61,11 +62,14 @@ QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("StatusArea"))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1String("QLabel") && widget->parentWidget() != nullptr &&
+        widget->parentWidget()->inherits("StatusArea"))
+        return new StatusLabelAccessible(static_cast<QLabel*>(widget));
     // Qt's own line edit and combo box interfaces hang on some text requests and leave out
     // the value a screen reader speaks.
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(widget));
-    if (className == QLatin1String("QComboBox"))
+    if (className == QLatin1String("QComboBox") || className == QLatin1String("ChoiceList"))
         return new ComboAccessible(static_cast<QComboBox*>(widget));
     // Qt's own table reports the column headers of a right-to-left table where they are not.
     if (className == QLatin1String("ScheduleGrid"))
