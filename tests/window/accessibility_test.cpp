@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 // How assistive tools see the window, read in process through Qt's accessibility interfaces
 // (the same ones the AT-SPI bridge serves on the bus): names, roles, relations, the table,
 // the link's action, change events, the keyboard, and text contrast under light and dark
@@ -292,6 +293,33 @@ class AccessibilityTest : public QObject {
         for (QLabel* label : {ui->LabelPayment, ui->LabelTotalPeriod, ui->LabelTotalInterest,
                               ui->LabelTotalPrincipal})
             QVERIFY2(texts.contains(label->text()), qPrintable(texts.join(" | ")));
+        // Each total is a text too: a reader that reads a status bar from its labels' texts
+        // passes over a label without one.
+        for (int i = 0; i < totals->childCount(); ++i) {
+            QAccessibleTextInterface* text = totals->child(i)->textInterface();
+            QVERIFY(text != nullptr);
+            QCOMPARE(text->text(0, text->characterCount()), texts[i]);
+            QCOMPARE(totals->child(i)->role(), QAccessible::StaticText);
+        }
+    }
+
+    // An item left with Escape in the open list is no item of the list's: its current and
+    // selected item, which a screen reader may read as the box's value, is the one chosen.
+    void theOpenListStandsOnTheItemChosen() {
+        ui->ComboPeriod->setCurrentIndex(1);
+        ui->ComboPeriod->setFocus();
+        ui->ComboPeriod->showPopup();
+        QAbstractItemView* list = ui->ComboPeriod->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().row(), 1);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(ui->ComboPeriod->currentIndex(), 1);
+        QTRY_COMPARE(list->currentIndex().row(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes()[0].row(), 1);
     }
 
     // Arriving on the grid, a screen reader hears the table and then the current cell.
