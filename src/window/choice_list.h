@@ -9,17 +9,12 @@ class ChoiceList : public QComboBox {
     Q_OBJECT
 
 public:
-    explicit ChoiceList(QWidget* parent = nullptr);
+    using QComboBox::QComboBox;
 
     void showPopup() override;
     void hidePopup() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The list's current and selected item made the box's own.
     void followChoice();
-
-    bool cancelling = false;  // Escape was pressed in the open list
 };

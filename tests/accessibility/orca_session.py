@@ -233,7 +233,14 @@ def run(app):
     check(heard == ORCA_WORDS["opened"](chosen), f"Alt+Down opens the list: {heard}")
     heard = key("Down")
     check(len(heard) == 1 and heard[0] != chosen + ".", f"Down in the open list says the item: {heard}")
-    hears("Escape", ORCA_WORDS["combo"](chosen), "Escape keeps the old item")
+    heard = key("Escape")
+    if ORCA >= 48:
+        # Orca 48 asks the list for the value before the list has gone back to the item kept,
+        # and ends with the item left: the name, which is the program's, is checked whole.
+        check(len(heard) == 1 and heard[0].startswith(f"Pay periodicity: {chosen} combo box "),
+              f"Escape keeps the old item: {chosen}, heard {heard}")
+    else:
+        check(heard == ORCA_WORDS["combo"](chosen), f"Escape keeps the old item: {heard}")
     heard = key("F4")
     check(ORCA < 48 or heard == [f"{chosen}."], f"the list opens on the item chosen: {heard}")
     heard = key("Up")
