@@ -2,22 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QTimer>
 
 void ChoiceList::showPopup() {
-    followChoice();
-    QComboBox::showPopup();
-}
-
-void ChoiceList::hidePopup() {
-    QComboBox::hidePopup();
-    // Once the box has taken the item chosen in the list, if one was.
-    QTimer::singleShot(0, this, &ChoiceList::followChoice);
-}
-
-void ChoiceList::followChoice() {
+    // The list's current and selected item made the box's own, before the list is shown.
     QItemSelectionModel* selection = view()->selectionModel();
-    if (selection == nullptr || currentIndex() < 0) return;
-    selection->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()),
-                               QItemSelectionModel::ClearAndSelect);
+    if (selection != nullptr && currentIndex() >= 0) {
+        selection->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()),
+                                   QItemSelectionModel::ClearAndSelect);
+    }
+    QComboBox::showPopup();
 }
