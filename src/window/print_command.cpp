@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "bidi_text.h"
+#include "dialog_names.h"
 #include "message_box.h"
 #include "product.h"
 #include "schedule_report.h"
@@ -74,6 +75,7 @@ PrintCommand::Outcome PrintCommand::run() {
     // Nothing to choose but the printer, its settings and the pages.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    nameDialogControls(&dialog);
     if (dialog.exec() != QDialog::Accepted) return Outcome::Cancelled;
     return print(printer());
 }

@@ -221,6 +221,14 @@ class TranslationTest : public QObject {
                          QString::fromLatin1(source).count(placeholder));
             }
         }
+        // The names that the print dialog's controls get from us.
+        for (const char* source :
+             {"Printer", "Choose the output file", "From page", "To page", "Units"}) {
+            const QString translation = QCoreApplication::translate("DialogNames", source);
+            QVERIFY2(!translation.trimmed().isEmpty(), source);
+            if (!(language == QLatin1String("nl") && translation == QLatin1String("Printer")))
+                QVERIFY2(translation != QLatin1String(source), source);
+        }
         // The grid's menu.
         const QStringList items = menuItems(ui->SGResult);
         QCOMPARE(items.size(), 4);  // Copy, Select All, a separator, Print…

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>DialogNames</name>
+    <message>
+        <source>Printer</source>
+        <extracomment>The list of printers in the print dialog, as a screen reader names it.</extracomment>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <extracomment>The button beside the output file&apos;s name in the print dialog; it opens a file chooser.</extracomment>
+        <translation>Escolher o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>From page</source>
+        <extracomment>The first page of the range to print, in the print dialog.</extracomment>
+        <translation>Da página</translation>
+    </message>
+    <message>
+        <source>To page</source>
+        <extracomment>The last page of the range to print, in the print dialog.</extracomment>
+        <translation>Até a página</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <extracomment>The list of units (millimetres, inches, ...) of the paper&apos;s size, in the printer&apos;s properties.</extracomment>
+        <translation>Unidades</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommand</name>
     <message>
         <source>%1 years</source>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>DialogNames</name>
+    <message>
+        <source>Printer</source>
+        <extracomment>The list of printers in the print dialog, as a screen reader names it.</extracomment>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <extracomment>The button beside the output file&apos;s name in the print dialog; it opens a file chooser.</extracomment>
+        <translation>Выбрать выходной файл</translation>
+    </message>
+    <message>
+        <source>From page</source>
+        <extracomment>The first page of the range to print, in the print dialog.</extracomment>
+        <translation>Со страницы</translation>
+    </message>
+    <message>
+        <source>To page</source>
+        <extracomment>The last page of the range to print, in the print dialog.</extracomment>
+        <translation>По страницу</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <extracomment>The list of units (millimetres, inches, ...) of the paper&apos;s size, in the printer&apos;s properties.</extracomment>
+        <translation>Единицы измерения</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommand</name>
     <message>
         <source>%1 years</source>
