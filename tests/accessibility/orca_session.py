@@ -28,7 +28,9 @@ import pyatspi
 from session_checks import check, expected_outcome, find, finish, give_the_window_the_keyboard, stop
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
-LOCALE = sys.argv[5] if len(sys.argv) > 5 else None
+LOCALE = sys.argv[5] if len(sys.argv) > 5 and sys.argv[5] else None
+# With CORVANTIS_ORCA_SCENE=print-dialog: the print dialog, heard from Ctrl+P to Escape and Print.
+SCENE = os.environ.get("CORVANTIS_ORCA_SCENE", "window")
 LOG = os.path.join(WORK, "orca.log")
 OPENED = os.path.join(WORK, "opened")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -197,12 +199,17 @@ def main():
     orca = start_orca()
     settle()
     spoken()
-    program = subprocess.Popen([CORVANTIS])
+    # Its home is the test's: the print dialog offers a file there.
+    program = subprocess.Popen([CORVANTIS], env=dict(os.environ, HOME=WORK))
     try:
         app = corvantis_on_the_bus()
         give_the_window_the_keyboard(PLATFORM)
         settle()
-        run_translated(app) if LOCALE else run(app)
+        if SCENE == "print-dialog":
+            from print_dialog_scene import run_print_dialog
+            run_print_dialog(sys.modules[__name__], app)
+        else:
+            run_translated(app) if LOCALE else run(app)
     finally:
         # Orca first, while the program still answers it: its shutdown can wait on a program
         # that is gone.

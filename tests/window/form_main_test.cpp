@@ -282,6 +282,8 @@ private slots:
         QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QTRY_COMPARE(browser.opened().size(), 1);
         QVERIFY(browser.opened()[0].startsWith(QStringLiteral("https://www.corvantis.example token=")));
+        // The token is the compositor's, where it gives one (weston gives none).
+        qInfo("xdg-open was asked for: %s", qPrintable(browser.opened()[0]));
         QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QTRY_COMPARE(browser.opened().size(), 2);
         QTest::qWait(100);

@@ -1,0 +1,96 @@
+"""The print dialog as Orca speaks it, driven with keys as a blind user drives it: Ctrl+P after
+Calculate, Tab and Shift+Tab through the dialog, its options shown, Escape, and Print.
+
+Run from orca_session.py (CORVANTIS_ORCA_SCENE=print-dialog), with its harness as SESSION.
+Checks what matters to a user who cannot see the dialog: the dialog's title, the printer list
+by its name and value, the output file by its name and path, the file chooser button by its
+name, the buttons, and with the options shown every control of the page range, the copies and
+the page set by its name and value; Escape back where the focus was; Return on Print prints.
+Orca's own words (roles, "selected") are its own in each language and version: the check is of
+the controls' names and values, which come from Qt's dialog (in Qt's translation) and from the
+program.
+"""
+
+import glob
+import os
+import time
+
+from session_checks import check
+
+# The names and texts each language gives the dialog: the program's own names for what Qt
+# leaves unnamed, and Qt's words for the rest (from Qt's translations).
+NAMES = {
+    "en": dict(title="Print", printer="Printer", pdf="Print to File (PDF)",
+               output="Output file", chooser="Choose the output file", options="Options",
+               print="Print", cancel="Cancel", from_page="From page", to_page="To page",
+               copies="Copies", page_set="Page Set", all_pages="All Pages",
+               calculate="Calculate"),
+    "de": dict(title="Drucken", printer="Drucker", pdf="In PDF-Datei drucken",
+               output="Ausgabedatei", chooser="Ausgabedatei wählen", options="Einstellungen",
+               print="Drucken", cancel="Abbrechen", from_page="Von Seite", to_page="Bis Seite",
+               copies="Anzahl Exemplare", page_set="Seiten-Satz", all_pages="Alle Seiten",
+               calculate="Berechnen"),
+}
+
+
+def run_print_dialog(session, app):
+    language = session.LOCALE.split("_")[0] if session.LOCALE else "en"
+    names = NAMES[language]
+    heard_all = []
+
+    def listen(keys):
+        heard = session.key(*keys.split())
+        heard_all.extend(heard)
+        return " | ".join(heard)
+
+    # Calculate, from the keyboard: the amount field has the focus at start.
+    listen("Tab Tab Tab Tab")
+    listen("space")
+    heard = listen("ctrl+p")
+    check(names["title"] in heard, f"Ctrl+P opens the dialog, its title said: {heard}")
+    check(names["printer"] in heard and names["pdf"] in heard,
+          f"the printer list by its name and its value: {heard}")
+    stops = []
+    for _ in range(8):
+        stops.append(listen("Tab"))
+    everything = " | ".join(stops)
+    print(f"        the dialog by Tab: {stops}")
+    check(any(names["output"] in stop and session.WORK in stop for stop in stops),
+          f"the output file by its name and path: {everything}")
+    check(any(names["chooser"] in stop for stop in stops), f"the file chooser by its name: {everything}")
+    check(not any(stop.strip(" .|").startswith("...") for stop in stops),
+          "no control named by a mark")
+    for button in ("print", "cancel", "options"):
+        check(any(names[button] in stop for stop in stops), f"{names[button]} is heard")
+    back = listen("shift+Tab")
+    check(back == stops[-2], f"Shift+Tab goes back to the control before: {back}")
+
+    # The options: every control of the range, the copies and the page set by name and value.
+    for _ in range(12):
+        if names["options"] in listen("Tab"):
+            break
+    listen("space")
+    shown = []
+    for _ in range(14):
+        shown.append(listen("Tab"))
+    options = " | ".join(shown)
+    print(f"        the options by Tab: {shown}")
+    for name in ("from_page", "to_page", "copies", "page_set"):
+        check(any(names[name] in stop for stop in shown), f"{names[name]} is heard: {options}")
+    check(any(names["from_page"] in stop and "1" in stop for stop in shown),
+          "the first page with its value")
+    check(any(names["page_set"] in stop and names["all_pages"] in stop for stop in shown),
+          "the page set with its value")
+
+    # Escape: the dialog gone, the focus where it was (Calculate).
+    heard = listen("Escape")
+    check(names["calculate"] in heard, f"Escape closes the dialog, back on Calculate: {heard}")
+
+    # Ctrl+P and Return: Print prints (to the file the dialog offers).
+    listen("ctrl+p")
+    listen("Return")
+    end = time.monotonic() + 30
+    while not glob.glob(os.path.join(session.WORK, "*.pdf")) and time.monotonic() < end:
+        time.sleep(0.2)
+    check(bool(glob.glob(os.path.join(session.WORK, "*.pdf"))), "Return on Print prints")
+
