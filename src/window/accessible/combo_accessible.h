@@ -10,7 +10,7 @@ class QComboBox;
 // as its one child, open and press as its actions, and its current item as a read-only text,
 // which is where screen readers look for a combo box's value. Every change of item is sent as
 // a change of that text.
-class ComboAccessible : public QAccessibleWidget, public SingleLineText {
+class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ComboAccessible(QComboBox* combo);
 
@@ -26,14 +26,7 @@ public:
     // QAccessibleTextInterface: the current item, read only.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override;
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
 
 protected:
     QString readableText() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QRect>
 #include <QString>
 
 // The units of a one-line text as assistive tools ask for them (characters, words, sentences,
@@ -42,4 +43,17 @@ protected:
 private:
     QString answer(int offset, QAccessible::TextBoundaryType boundaryType, UnitPlace place,
                    int* startOffset, int* endOffset) const;
+};
+
+// A one-line text that a reader reads but cannot change, point into or scroll: the parts of the
+// interface that only an editable, drawn text has answer nothing.
+class ReadOnlyText : public SingleLineText {
+public:
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
 };
