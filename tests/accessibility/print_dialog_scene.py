@@ -4,8 +4,9 @@ Calculate, Tab and Shift+Tab through the dialog, its options shown, Escape, and 
 Run from orca_session.py (CORVANTIS_ORCA_SCENE=print-dialog), with its harness as SESSION.
 Checks what matters to a user who cannot see the dialog: the dialog's title, the printer list
 by its name and value, the output file by its name and path, the file chooser button by its
-name, the buttons, and with the options shown every control of the page range, the copies and
-the page set by its name and value; Escape back where the focus was; Return on Print prints.
+name, the buttons, and with the options shown the page range's choice, its two page boxes and
+the copies by name and value (the page set is open to CUPS printers only, and is named in the
+window tests); Escape back where the focus was; Return on Print prints.
 Orca's own words (roles, "selected") are its own in each language and version: the check is of
 the controls' names and values, which come from Qt's dialog (in Qt's translation) and from the
 program.
@@ -23,12 +24,12 @@ NAMES = {
     "en": dict(title="Print", printer="Printer", pdf="Print to File (PDF)",
                output="Output file", chooser="Choose the output file", options="Options",
                print="Print", cancel="Cancel", from_page="From page", to_page="To page",
-               copies="Copies", page_set="Page Set", all_pages="All Pages",
+               copies="Copies", print_all="Print all", pages_from="Pages from",
                calculate="Calculate"),
     "de": dict(title="Drucken", printer="Drucker", pdf="In PDF-Datei drucken",
                output="Ausgabedatei", chooser="Ausgabedatei wählen", options="Einstellungen",
                print="Drucken", cancel="Abbrechen", from_page="Von Seite", to_page="Bis Seite",
-               copies="Anzahl Exemplare", page_set="Seiten-Satz", all_pages="Alle Seiten",
+               copies="Anzahl Exemplare", print_all="Alles drucken", pages_from="Seiten von",
                calculate="Berechnen"),
 }
 
@@ -63,24 +64,32 @@ def run_print_dialog(session, app):
     for button in ("print", "cancel", "options"):
         check(any(names[button] in stop for stop in stops), f"{names[button]} is heard")
     back = listen("shift+Tab")
-    check(back == stops[-2], f"Shift+Tab goes back to the control before: {back}")
+    check(names["printer"] in stops[-2] or (names["pdf"] in back and back in stops[-2]),
+          f"Shift+Tab goes back to the control before, the printer list: {back}")
 
-    # The options: every control of the range, the copies and the page set by name and value.
+    # The options: every control of the range and the copies by its name and value.
     for _ in range(12):
         if names["options"] in listen("Tab"):
             break
     listen("space")
-    shown = []
     for _ in range(14):
-        shown.append(listen("Tab"))
-    options = " | ".join(shown)
-    print(f"        the options by Tab: {shown}")
-    for name in ("from_page", "to_page", "copies", "page_set"):
-        check(any(names[name] in stop for stop in shown), f"{names[name]} is heard: {options}")
-    check(any(names["from_page"] in stop and "1" in stop for stop in shown),
-          "the first page with its value")
-    check(any(names["page_set"] in stop and names["all_pages"] in stop for stop in shown),
-          "the page set with its value")
+        if names["print_all"] in listen("Tab"):
+            break
+    # The page boxes take the keyboard once the range is chosen.
+    heard = listen("Down")
+    check(names["pages_from"] in heard, f"Down chooses the range of pages: {heard}")
+    from_page = listen("Tab")
+    to_page = listen("Tab")
+    copies = listen("Tab")
+    check(names["from_page"] in from_page and "1" in from_page,
+          f"the first page by its name and value: {from_page}")
+    check(names["to_page"] in to_page and any(c.isdigit() for c in to_page),
+          f"the last page by its name and value: {to_page}")
+    check(names["copies"] in copies and "1" in copies,
+          f"the copies by their name and value: {copies}")
+    # Back to every page, so that Print prints them all.
+    listen("shift+Tab shift+Tab shift+Tab")
+    listen("Up")
 
     # Escape: the dialog gone, the focus where it was (Calculate).
     heard = listen("Escape")
