@@ -3,10 +3,14 @@
 #include <langinfo.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include "bidi_text.h"
@@ -29,6 +33,19 @@ QString windowWord(const char* text) { return QCoreApplication::translate("TForm
 
 // A caption without its trailing spaces ("Loan amount: ").
 QString caption(const char* text) { return windowWord(text).trimmed(); }
+
+// The job's and the PDF's title, and the name of the file offered.
+QString documentName() { return QStringLiteral("Corvantis - ") + windowWord("Repayment schedule"); }
+
+// Qt's dialog offers a file named after the document only on X11; elsewhere it offers the
+// folder alone, which Print then refuses ("… is a directory"). There it gets the same name.
+void offerOutputFile(QPrintDialog* dialog, const QString& document) {
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file == nullptr || !QFileInfo(file->text()).isDir()) return;
+    QString name = document;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    file->setText(QDir(file->text()).filePath(name + QStringLiteral(".pdf")));
+}
 
 // How long a job runs before its progress is shown, in milliseconds.
 constexpr int kMoment = 400;
@@ -70,12 +87,16 @@ QPrinter& PrintCommand::printer() {
 
 PrintCommand::Outcome PrintCommand::run() {
     if (!available()) return Outcome::Cancelled;
+    // Named before the dialog, which offers a file of that name.
+    printer().setDocName(documentName());
     QPrintDialog dialog(&printer(), window_);
     dialog.setWindowModality(Qt::WindowModal);
     // Nothing to choose but the printer, its settings and the pages.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     nameDialogControls(&dialog);
+    // Once the dialog has shown the printer's file, from within its own loop.
+    QTimer::singleShot(0, &dialog, [&dialog] { offerOutputFile(&dialog, documentName()); });
     if (dialog.exec() != QDialog::Accepted) return Outcome::Cancelled;
     return print(printer());
 }
@@ -114,7 +135,7 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     content.rightToLeft = rightToLeft;
 
     // The job's and the PDF's title.
-    printer.setDocName(QStringLiteral("Corvantis - ") + content.title);
+    printer.setDocName(documentName());
     const int pages = report::reportPageCount(printer, content);
     QProgressDialog progress(window_);  // with Qt's own Cancel button
     progress.setLabelText(tr("Printing the repayment schedule…"));

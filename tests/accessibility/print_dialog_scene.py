@@ -16,7 +16,9 @@ import glob
 import os
 import time
 
-from session_checks import check
+import pyatspi
+
+from session_checks import check, descendants
 
 # The names and texts each language gives the dialog: the program's own names for what Qt
 # leaves unnamed, and Qt's words for the rest (from Qt's translations).
@@ -101,5 +103,14 @@ def run_print_dialog(session, app):
     end = time.monotonic() + 30
     while not glob.glob(os.path.join(session.WORK, "*.pdf")) and time.monotonic() < end:
         time.sleep(0.2)
-    check(bool(glob.glob(os.path.join(session.WORK, "*.pdf"))), "Return on Print prints")
+    printed = bool(glob.glob(os.path.join(session.WORK, "*.pdf")))
+    check(printed, "Return on Print prints" + ("" if printed else f": {alert_text(app)}"))
+
+
+def alert_text(app):
+    """What an alert that stands in the way says, read from the bus."""
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_ALERT:
+            return " | ".join(n.name for n in descendants(node) if n.name)
+    return "no alert"
 

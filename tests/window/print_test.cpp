@@ -4,6 +4,7 @@
 // it was.
 #include <QAbstractPrintDialog>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -168,6 +169,26 @@ class PrintTest : public QObject {
         QTest::keyClick(ui->SGResult, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(seen);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Printing to a file as the dialog offers it: a file in the home folder named after the
+    // schedule, on every platform (Qt's own offer, on all but X11, is the folder alone, which
+    // its Print then refuses).
+    void theDialogOffersAFileNamedAfterTheSchedule() {
+        const QByteArray home = qgetenv("HOME");
+        QTemporaryDir folder;
+        qputenv("HOME", folder.path().toUtf8());
+        ui->calculate("100", "1", "12", 2);
+        bool seen = false;
+        answerPrintDialog(true, &seen);
+        ModalCatcher catcher;
+        form->PrintClick();
+        qputenv("HOME", home);
+        QVERIFY(seen);
+        QVERIFY2(catcher.seen.isEmpty(), qPrintable(catcher.seen.value(0).text));
+        const QString expected = folder.filePath(QStringLiteral("Corvantis - Repayment schedule.pdf"));
+        QVERIFY2(QFile::exists(expected), qPrintable(QDir(folder.path()).entryList().join(", ")));
+        QVERIFY(pdfText(expected).contains(QStringLiteral("Remaining Balance")));
     }
 
     // The grid's Print… prints, and the window stands as it stood: rows, selection, current
