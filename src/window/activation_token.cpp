@@ -1,10 +1,10 @@
 #include "activation_token.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <memory>
+
+#include "answer_once.h"
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <qpa/qplatformwindow_p.h>
@@ -32,16 +32,10 @@ void requestActivationToken(QWindow* window, QObject* context,
         answerLater(context, std::move(done), {});
         return;
     }
-    // Whichever comes first, the token or the time limit; the other is dropped.
-    auto pending = std::make_shared<std::function<void(const QString&)>>(std::move(done));
-    auto answer = [pending](const QString& token) {
-        if (!*pending) return;
-        auto call = std::move(*pending);
-        *pending = nullptr;
-        call(token);
-    };
-    QObject::connect(native, &QWaylandWindow::xdgActivationTokenCreated, context,
-                     [answer](const QString& token) { answer(token); }, Qt::QueuedConnection);
+    // Whichever comes first, the token or the time limit.
+    auto answer = answerOnce<QString>(context, std::move(done));
+    QObject::connect(native, &QWaylandWindow::xdgActivationTokenCreated, context, answer,
+                     Qt::QueuedConnection);
     QTimer::singleShot(kAnswerWithinMs, context, [answer] { answer({}); });
     native->requestXdgActivationToken(wayland->lastInputSerial());
 #else

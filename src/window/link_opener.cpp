@@ -6,7 +6,6 @@
 #include <QWindow>
 
 #include "activation_token.h"
-#include "portal_open.h"
 #include "xdg_open.h"
 
 namespace {
@@ -29,19 +28,23 @@ void LinkOpener::open(const QUrl& url, QWidget* window) {
     requestActivationToken(handle, this, [this, url, handle](const QString& token) {
         openThroughPortal(url, portalParent(handle), token, this,
                           [this, url, token](PortalAnswer answer) {
-                              switch (answer) {
-                                  case PortalAnswer::Opened:
-                                  case PortalAnswer::Cancelled:
-                                      return;
-                                  case PortalAnswer::Failed:
-                                      emit failed();
-                                      return;
-                                  case PortalAnswer::Absent:
-                                      break;
-                              }
-                              openWithXdgOpen(url, token, this, [this](bool opened) {
-                                  if (!opened) emit failed();
-                              });
+                              portalAnswered(answer, url, token);
                           });
+    });
+}
+
+void LinkOpener::portalAnswered(PortalAnswer answer, const QUrl& url, const QString& token) {
+    switch (answer) {
+        case PortalAnswer::Opened:
+        case PortalAnswer::Cancelled:
+            return;
+        case PortalAnswer::Failed:
+            emit failed();
+            return;
+        case PortalAnswer::Absent:
+            break;
+    }
+    openWithXdgOpen(url, token, this, [this](bool opened) {
+        if (!opened) emit failed();
     });
 }

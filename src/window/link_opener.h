@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include "portal_open.h"
+
 class QWidget;
 
 // Opens a web address in the user's browser, as the desktop prefers: through the desktop
@@ -21,4 +23,8 @@ public:
 
 signals:
     void failed();
+
+private:
+    // Where the session has no portal, xdg-open is asked instead.
+    void portalAnswered(PortalAnswer answer, const QUrl& url, const QString& token);
 };

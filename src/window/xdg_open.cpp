@@ -4,7 +4,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTimer>
-#include <memory>
+
+#include "answer_once.h"
 
 namespace {
 
@@ -32,25 +33,19 @@ void openWithXdgOpen(const QUrl& url, const QString& activationToken, QObject* c
     process->setProcessEnvironment(environment);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    auto pending = std::make_shared<std::function<void(bool)>>(std::move(answered));
-    auto answer = [pending](bool opened) {
-        if (!*pending) return;
-        auto call = std::move(*pending);
-        *pending = nullptr;
-        call(opened);
-    };
-    QObject::connect(process, &QProcess::finished, context,
-                     [answer](int code, QProcess::ExitStatus status) {
+    // Whichever comes first: its end, its failure to start, or the time limit.
+    auto answer = answerOnce<bool>(context, std::move(answered));
+    QObject::connect(process, &QProcess::finished, process,
+                     [answer, process](int code, QProcess::ExitStatus status) {
                          answer(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
                      });
-    QObject::connect(process, &QProcess::errorOccurred, context,
-                     [answer](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart) answer(false);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [answer, process](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         answer(false);
+                         process->deleteLater();
                      });
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) process->deleteLater();
-    });
     QTimer::singleShot(kAnswerWithinMs, context, [answer] { answer(true); });
     process->start(program, {url.toString(QUrl::FullyEncoded)});
 }

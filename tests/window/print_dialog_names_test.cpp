@@ -18,6 +18,7 @@
 #include "form_controls.h"
 #include "language_window.h"
 #include "platform.h"
+#include "when_shown.h"
 
 namespace {
 
@@ -44,23 +45,11 @@ QList<Named> controlsOf(QWidget* window) {
     return controls;
 }
 
-// Runs STEP with the top-level window of class CLASS_NAME once it is shown (a modal dialog's
-// own loop runs meanwhile).
-void whenShown(const char* className, std::function<void(QWidget*)> step) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto* rounds = new int(500);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* found = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->inherits(className) && window->isVisible()) found = window;
-        if (found == nullptr && --*rounds > 0) return;
-        timer->stop();
-        timer->deleteLater();
-        delete rounds;
-        if (found != nullptr) QTimer::singleShot(100, found, [=] { step(found); });
+// Runs STEP with the dialog of class CLASS_NAME once it is shown and has named its controls.
+void whenNamed(const char* className, std::function<void(QWidget*)> step) {
+    whenShown(className, [step](QWidget* found) {
+        QTimer::singleShot(100, found, [=] { step(found); });
     });
-    timer->start();
 }
 
 Named find(const QList<Named>& controls, const char* objectName) {
@@ -101,7 +90,7 @@ class PrintDialogNamesTest : public QObject {
 
         QList<Named> main, options, properties;
         QString printerGroup;
-        whenShown("QAbstractPrintDialog", [&](QWidget* dialog) {
+        whenNamed("QAbstractPrintDialog", [&](QWidget* dialog) {
             main = controlsOf(dialog);
             printerGroup = dialog->findChild<QComboBox*>(QStringLiteral("printers"))
                                ->parentWidget()
@@ -115,7 +104,7 @@ class PrintDialogNamesTest : public QObject {
                         button->click();
             QTimer::singleShot(200, dialog, [&, dialog] {
                 options = controlsOf(dialog);
-                whenShown("QPrintPropertiesDialog", [&, dialog](QWidget* sheet) {
+                whenNamed("QPrintPropertiesDialog", [&, dialog](QWidget* sheet) {
                     properties = controlsOf(sheet);
                     static_cast<QDialog*>(sheet)->reject();
                     QTimer::singleShot(50, dialog, [dialog] {

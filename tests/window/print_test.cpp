@@ -21,6 +21,7 @@
 #include "modal_catcher.h"
 #include "platform.h"
 #include "print_command.h"
+#include "when_shown.h"
 
 namespace {
 
@@ -36,25 +37,11 @@ QString pdfText(const QString& path) {
 // Answers the print dialog once it is open, within WAIT milliseconds: accepts it, or rejects it
 // as Cancel or Escape does.
 void answerPrintDialog(bool accept, bool* seen, int wait = 5000) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto* rounds = new int(wait / 10);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QAbstractPrintDialog* dialog = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* print = qobject_cast<QAbstractPrintDialog*>(window);
-                print && print->isVisible())
-                dialog = print;
-        }
-        if (dialog == nullptr && --*rounds > 0) return;
-        timer->stop();
-        timer->deleteLater();
-        delete rounds;
-        if (dialog == nullptr) return;
+    whenShown("QAbstractPrintDialog", [=](QWidget* window) {
         *seen = true;
+        auto* dialog = static_cast<QDialog*>(window);
         accept ? dialog->accept() : dialog->reject();
-    });
-    timer->start();
+    }, wait);
 }
 
 }  // namespace
