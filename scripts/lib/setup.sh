@@ -22,6 +22,11 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils
 # What the library's tests for 64-bit ARM need: the cross compiler, GoogleTest's sources, the
 # emulator, and ARM's C library where it looks for its character-set modules (multiarch).
 CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
+# What the Windows build and its tests need: MinGW-w64's compilers (the posix thread model,
+# which Qt needs) and its resource compiler, GoogleTest's sources, Wine to run the programs,
+# NSIS for the installer, an X server for the windows platform.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 googletest
+                  wine64 nsis xvfb xauth xdotool fonts-liberation2)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,142 @@
+// The window on Windows (run under Wine): the language is Windows' display language, the money
+// the user's regional settings as Windows gives them, changes made while the window is open
+// included. CORVANTIS_TEST_REGION says which settings the test was started with: "english"
+// (United States), "german" (Germany), or "override" (the user's own settings, written here).
+#include <windows.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "application.h"
+#include "form_controls.h"
+#include "modal_catcher.h"
+
+namespace {
+
+// Sets a regional setting as Windows' own settings do: the user's override, in the registry.
+bool setRegional(LCTYPE type, const QString& value) {
+    return SetLocaleInfoW(LOCALE_USER_DEFAULT, type, reinterpret_cast<LPCWSTR>(value.utf16())) != 0;
+}
+
+// The user's own settings: a symbol, patterns and separators no country has.
+bool writeOwnSettings() {
+    return setRegional(LOCALE_SCURRENCY, QStringLiteral("Fr.")) &&
+           setRegional(LOCALE_ICURRENCY, QStringLiteral("2")) &&        // "Fr. 1"
+           setRegional(LOCALE_INEGCURR, QStringLiteral("12")) &&        // "Fr. -1"
+           setRegional(LOCALE_STHOUSAND, QStringLiteral("'")) &&
+           setRegional(LOCALE_SDECIMAL, QStringLiteral("\u00b7"));   // a middle dot
+}
+
+struct Expected {
+    QString calculate, symbol, undo;
+    QStringList totals;  // payment, periods, interest, principal
+    QStringList firstRow;
+    QString typedAmount;  // 150,000 with the decimal separator
+    QString otherAmount;  // the same with another decimal separator
+};
+
+// 150,000 over 10 years at 7 %, paid monthly.
+Expected expectedFor(const QByteArray& region) {
+    if (region == "german") {
+        return {"Berechnen", QStringLiteral("\u20ac"), QStringLiteral("&R\u00fcckg\u00e4ngig"),
+                {QStringLiteral("Rate je Periode: 1.741,63 \u20ac"), "Anzahl Raten: 120",
+                 QStringLiteral("Zinsen gesamt: 58.995,26 \u20ac"),
+                 QStringLiteral("Tilgung gesamt: 150.000,00 \u20ac")},
+                {"1", QStringLiteral("875,00 \u20ac"), QStringLiteral("866,63 \u20ac"),
+                 QStringLiteral("149.133,37 \u20ac")},
+                "150000,00", "150000.00"};
+    }
+    if (region == "override") {
+        return {"Calculate", "Fr.", "&Undo",
+                {"Payment Per Period: Fr. 1'741\u00b763", "Total Periods: 120",
+                 "Total Interest: Fr. 58'995\u00b726", "Total Principal: Fr. 150'000\u00b700"},
+                {"1", "Fr. 875\u00b700", "Fr. 866\u00b763", "Fr. 149'133\u00b737"},
+                "150000\u00b700", "150000.00"};
+    }
+    return {"Calculate", "$", "&Undo",
+            {"Payment Per Period: $1,741.63", "Total Periods: 120", "Total Interest: $58,995.26",
+             "Total Principal: $150,000.00"},
+            {"1", "$875.00", "$866.63", "$149,133.37"},
+            "150000.00", "150000,00"};
+}
+
+}  // namespace
+
+class WindowsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QByteArray region = qgetenv("CORVANTIS_TEST_REGION");
+    Expected expected;
+    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<FormControls> ui;
+
+    QStringList Totals() const {
+        return {ui->LabelPayment->text(), ui->LabelTotalPeriod->text(),
+                ui->LabelTotalInterest->text(), ui->LabelTotalPrincipal->text()};
+    }
+    QStringList Row(int row) const {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << ui->SGResult->model()->index(row, column).data().toString();
+        return cells;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(!region.isEmpty(), "CORVANTIS_TEST_REGION names the regional settings");
+        if (region == "override") QVERIFY(writeOwnSettings());
+        expected = expectedFor(region);
+        setUpApplication();  // as the program starts: Windows' display language
+    }
+
+    void init() {
+        form = std::make_unique<TFormMain>();
+        ui = std::make_unique<FormControls>(*form);
+        QVERIFY(platform::showWindow(form.get()));
+    }
+
+    void cleanup() { closeWindow(form, ui); }
+
+    void speaksTheDisplayLanguageWithQtsOwnTexts() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvantis - www.corvantis.example"));
+        QCOMPARE(ui->ButtonCalculate->text(), expected.calculate);
+        QCOMPARE(ui->Label1->text(), expected.symbol);
+        const std::unique_ptr<QMenu> menu(ui->EditAmount->createStandardContextMenu());
+        QCOMPARE(menu->actions().value(0)->text(), expected.undo);
+    }
+
+    void calculateShowsTheTotalsAndTheScheduleInTheRegionalMoney() {
+        ModalCatcher catcher;
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        QVERIFY(catcher.seen.isEmpty());
+        QCOMPARE(Totals(), expected.totals);
+        QCOMPARE(ui->SGResult->model()->rowCount(), 120);
+        QCOMPARE(Row(0), expected.firstRow);
+    }
+
+    void anAmountWithAnotherDecimalSeparatorIsRejected() {
+        ModalCatcher catcher;
+        ui->calculate(expected.otherAmount, "10", "7", 2);
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(form->focusWidget(), ui->EditAmount);
+    }
+
+    void aChangeOfTheRegionalSettingsCountsAtTheNextCalculate() {
+        if (region != "override") QSKIP("changes the user's settings: run with the override");
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        QCOMPARE(ui->LabelPayment->text(), expected.totals[0]);
+        QVERIFY(setRegional(LOCALE_SCURRENCY, QStringLiteral("K\u010d")));
+        QVERIFY(setRegional(LOCALE_ICURRENCY, QStringLiteral("3")));  // "1 Kč"
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        QCOMPARE(ui->LabelPayment->text(), QStringLiteral("Payment Per Period: 1'741\u00b763 K\u010d"));
+        QVERIFY(setRegional(LOCALE_SCURRENCY, QStringLiteral("Fr.")));
+        QVERIFY(setRegional(LOCALE_ICURRENCY, QStringLiteral("2")));
+    }
+};
+
+QTEST_MAIN(WindowsWindowTest)
+#include "windows_window_test.moc"
