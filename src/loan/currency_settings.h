@@ -14,8 +14,8 @@ struct CurrencySettings {
     std::string decimalSeparator = ".";
 };
 
-// The process locale's monetary settings (LC_MONETARY), read now. Values the locale leaves
-// undefined keep the defaults above.
+// The user's regional currency settings, read now (they may change while the program runs).
+// Values the platform leaves undefined, or that cannot be read, keep the defaults above.
 CurrencySettings RegionalCurrencySettings();
 
 }  // namespace loan
