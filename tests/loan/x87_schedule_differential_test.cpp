@@ -2,7 +2,7 @@
 // text's value and every row and total of a schedule the same with either arithmetic.
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -17,7 +17,9 @@ namespace {
 
 using extended::SoftExtended;
 
-// The decimal conversion against the C library's, which rounds correctly too.
+// The decimal conversion against the C library's strtold (in the C locale, which the tests keep),
+// which rounds correctly too: glibc's, and MinGW-w64's own. (MinGW's libstdc++ reads a long
+// double by from_chars through a double, to 53 bits.)
 TEST(AgainstX87, DecimalConversion) {
     auto random = RandomForThisTest();
     std::uniform_int_distribution<int> length(1, 40), point(0, 40), exponent(-30, 30);
@@ -27,8 +29,7 @@ TEST(AgainstX87, DecimalConversion) {
         for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
         text.insert(static_cast<std::size_t>(std::min(point(random), digits)), ".");
         text += "e" + std::to_string(exponent(random));
-        long double expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const long double expected = std::strtold(text.c_str(), nullptr);
         const auto value = loan::ParseExtended(text, ".");
         ASSERT_TRUE(value.has_value()) << text;
         ASSERT_EQ(BitsOf(extended::ToSoft(*value)), BitsOf(expected)) << text;
