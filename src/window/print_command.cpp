@@ -1,7 +1,5 @@
 #include "print_command.h"
 
-#include <langinfo.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,16 +15,10 @@
 #include "dialog_names.h"
 #include "message_box.h"
 #include "product.h"
+#include "regional_paper.h"
 #include "schedule_report.h"
 
 namespace {
-
-// The paper of the regional settings (LC_PAPER): Letter where it is 216 mm wide, A4 elsewhere.
-QPageSize regionalPaper() {
-    const auto width =
-        static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
-    return QPageSize(width == 216 ? QPageSize::Letter : QPageSize::A4);
-}
 
 // A word the window already says, in the user's language.
 QString windowWord(const char* text) { return QCoreApplication::translate("TFormMain", text); }

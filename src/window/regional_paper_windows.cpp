@@ -1,0 +1,21 @@
+#include "regional_paper.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// Windows' regional paper size (LOCALE_IPAPERSIZE, a DMPAPER_ code): Letter where it is 1,
+// A4 elsewhere, and where it cannot be read.
+QPageSize regionalPaper() {
+    DWORD paper = 0;
+    // With LOCALE_RETURN_NUMBER the buffer is the number itself; its size is counted in
+    // characters.
+    const int read = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT,
+                                     LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
+                                     reinterpret_cast<LPWSTR>(&paper), sizeof paper / sizeof(WCHAR));
+    return QPageSize(read > 0 && paper == DMPAPER_LETTER ? QPageSize::Letter : QPageSize::A4);
+}
