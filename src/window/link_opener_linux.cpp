@@ -1,3 +1,5 @@
+// The web address on Linux: the desktop portal where the session has one, xdg-open elsewhere,
+// both told the compositor's activation token so that the browser may come to the front.
 #include "link_opener.h"
 
 #include <QGuiApplication>
@@ -6,6 +8,7 @@
 #include <QWindow>
 
 #include "activation_token.h"
+#include "portal_open.h"
 #include "xdg_open.h"
 
 namespace {
@@ -19,6 +22,24 @@ QString portalParent(QWindow* window) {
     return {};
 }
 
+// Where the session has no portal, xdg-open is asked instead.
+void portalAnswered(LinkOpener* opener, PortalAnswer answer, const QUrl& url,
+                    const QString& token) {
+    switch (answer) {
+        case PortalAnswer::Opened:
+        case PortalAnswer::Cancelled:
+            return;
+        case PortalAnswer::Failed:
+            emit opener->failed();
+            return;
+        case PortalAnswer::Absent:
+            break;
+    }
+    openWithXdgOpen(url, token, opener, [opener](bool opened) {
+        if (!opened) emit opener->failed();
+    });
+}
+
 }  // namespace
 
 LinkOpener::LinkOpener(QObject* parent) : QObject(parent) {}
@@ -28,23 +49,7 @@ void LinkOpener::open(const QUrl& url, QWidget* window) {
     requestActivationToken(handle, this, [this, url, handle](const QString& token) {
         openThroughPortal(url, portalParent(handle), token, this,
                           [this, url, token](PortalAnswer answer) {
-                              portalAnswered(answer, url, token);
+                              portalAnswered(this, answer, url, token);
                           });
-    });
-}
-
-void LinkOpener::portalAnswered(PortalAnswer answer, const QUrl& url, const QString& token) {
-    switch (answer) {
-        case PortalAnswer::Opened:
-        case PortalAnswer::Cancelled:
-            return;
-        case PortalAnswer::Failed:
-            emit failed();
-            return;
-        case PortalAnswer::Absent:
-            break;
-    }
-    openWithXdgOpen(url, token, this, [this](bool opened) {
-        if (!opened) emit failed();
     });
 }
