@@ -1,0 +1,74 @@
+# Installs beside the program every DLL that the program and its plugins load, found by walking
+# their import tables (objdump -p) and the imports of each DLL found, so that no list of DLLs
+# is kept by hand. A name is looked for in the given folders as Windows does, whatever its case
+# (CMake's file(GET_RUNTIME_DEPENDENCIES) looks for the lower-case name only, which misses
+# Qt6Core.dll on a Linux file system); a name found in none of them is the system's
+# (KERNEL32.dll, USER32.dll, ...) and is not installed.
+#
+# Run at install time with: runtime_dlls_objdump, runtime_dlls_strip, runtime_dlls_binaries
+# (the program and its plugins) and runtime_dlls_directories (the first that holds a name wins).
+
+set(known_names)
+set(known_paths)
+foreach(directory IN LISTS runtime_dlls_directories)
+    file(GLOB dlls LIST_DIRECTORIES false "${directory}/*.[dD][lL][lL]")
+    list(SORT dlls)
+    foreach(dll IN LISTS dlls)
+        get_filename_component(name "${dll}" NAME)
+        string(TOLOWER "${name}" name)
+        list(FIND known_names "${name}" at)
+        if(at LESS 0)
+            list(APPEND known_names "${name}")
+            list(APPEND known_paths "${dll}")
+        endif()
+    endforeach()
+endforeach()
+
+set(pending ${runtime_dlls_binaries})
+set(seen)
+set(found)
+set(system)
+while(pending)
+    list(POP_FRONT pending binary)
+    execute_process(COMMAND "${runtime_dlls_objdump}" -p "${binary}"
+                    OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "objdump cannot read ${binary}")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+        string(STRIP "${name}" name)
+        string(TOLOWER "${name}" key)
+        list(FIND seen "${key}" at)
+        if(at GREATER_EQUAL 0)
+            continue()
+        endif()
+        list(APPEND seen "${key}")
+        list(FIND known_names "${key}" at)
+        if(at LESS 0)
+            list(APPEND system "${name}")
+        else()
+            list(GET known_paths ${at} dll)
+            list(APPEND found "${dll}")
+            list(APPEND pending "${dll}")
+        endif()
+    endforeach()
+endwhile()
+
+list(SORT found)
+list(SORT system CASE INSENSITIVE)
+list(JOIN system " " system)
+message(STATUS "The system's DLLs, not installed: ${system}")
+file(INSTALL ${found} DESTINATION "${CMAKE_INSTALL_PREFIX}")
+
+# cmake --install --strip: MinGW's DLLs come with their debugging information (libstdc++ is ten
+# times its size with it).
+if(CMAKE_INSTALL_DO_STRIP)
+    foreach(dll IN LISTS found)
+        get_filename_component(name "${dll}" NAME)
+        execute_process(COMMAND "${runtime_dlls_strip}" --strip-unneeded
+                                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${name}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
