@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "form_controls.h"
@@ -13,11 +14,18 @@
 
 namespace {
 
-// The stand-in's log as this program reaches it: Wine's Z: drive is the Unix root.
-QStringList opened() {
+// The addresses in the stand-in's log, as this program reaches it (Wine's Z: drive is the Unix
+// root); the shell writes an address with no path with its root path, "/".
+QList<QUrl> opened() {
     QFile log(QStringLiteral("Z:") + QString::fromLocal8Bit(qgetenv("CORVANTIS_BROWSER_LOG")));
     if (!log.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QList<QUrl> addresses;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        QUrl address(line);
+        if (address.path() == QLatin1String("/")) address.setPath(QString());
+        addresses << address;
+    }
+    return addresses;
 }
 
 }  // namespace
@@ -43,7 +51,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("CORVANTIS_BROWSER_LOG")) QSKIP("no stand-in browser");
         ModalCatcher catcher;
         QTest::mouseClick(ui->Label4, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{"https://www.corvantis.example"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QList<QUrl>{QUrl("https://www.corvantis.example")}, 20000);
         QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 2, 20000);
         QTest::qWait(500);

@@ -63,6 +63,20 @@ Expected expectedFor(const QByteArray& region) {
             "150000.00", "150000,00"};
 }
 
+// What the Windows clipboard holds in FORMAT, as Excel or LibreOffice would read it.
+QByteArray clipboardData(UINT format) {
+    QByteArray data;
+    if (!OpenClipboard(nullptr)) return data;
+    if (HANDLE handle = GetClipboardData(format)) {
+        if (const void* bytes = GlobalLock(handle)) {
+            data = QByteArray(static_cast<const char*>(bytes), static_cast<int>(GlobalSize(handle)));
+            GlobalUnlock(handle);
+        }
+    }
+    CloseClipboard();
+    return data;
+}
+
 }  // namespace
 
 class WindowsWindowTest : public QObject {
@@ -106,7 +120,8 @@ private slots:
         QCOMPARE(ui->ButtonCalculate->text(), expected.calculate);
         QCOMPARE(ui->Label1->text(), expected.symbol);
         const std::unique_ptr<QMenu> menu(ui->EditAmount->createStandardContextMenu());
-        QCOMPARE(menu->actions().value(0)->text(), expected.undo);
+        // The menu's text, without the shortcut that Windows shows beside it.
+        QCOMPARE(menu->actions().value(0)->text().section(u'\t', 0, 0), expected.undo);
     }
 
     void calculateShowsTheTotalsAndTheScheduleInTheRegionalMoney() {
@@ -123,6 +138,30 @@ private slots:
         ui->calculate(expected.otherAmount, "10", "7", 2);
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(form->focusWidget(), ui->EditAmount);
+    }
+
+    void aCopyIsTextAndAnHtmlTableOnTheWindowsClipboard() {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            QSKIP("the Windows clipboard is the windows platform's");
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        ui->SGResult->setFocus();
+        QTest::keyClick(ui->SGResult, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui->SGResult, Qt::Key_C, Qt::ControlModifier);
+        const QByteArray unicode = clipboardData(CF_UNICODETEXT);
+        const QStringList lines =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(unicode.constData()),
+                               unicode.size() / 2)
+                .section(QChar(u'\0'), 0, 0)
+                .remove(u'\r')
+                .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 121);
+        QCOMPARE(lines[1], expected.firstRow.join(u'\t'));
+        // "HTML Format": a fragment with its offsets, the table within it.
+        const QByteArray html = clipboardData(RegisterClipboardFormatW(L"HTML Format"));
+        QVERIFY2(html.startsWith("Version:"), html.left(80).constData());
+        QVERIFY(html.contains("StartFragment:"));
+        QVERIFY(html.contains("<table"));
+        QVERIFY(html.contains(expected.firstRow[3].toUtf8()));
     }
 
     void aChangeOfTheRegionalSettingsCountsAtTheNextCalculate() {
