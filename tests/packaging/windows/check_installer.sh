@@ -130,10 +130,15 @@ check_installed() {
         fail "$mode: the shortcut does not start ${folder[$mode]}\\corvantis.exe"
 }
 
-# Without a window manager, Wine names the X window after the window's title.
+# Without a window manager, Wine names the X window after the window's title. Started in
+# German, the program loads every DLL of its folder from there (Qt's, MinGW's, the platform and
+# style plugins: nothing in the folder is left unused, nothing taken from elsewhere) and Qt's
+# German translation from the translations folder below it (through qt.conf).
 check_window_shows() {
-    local mode=$1 program
-    "$wine" "${folder[$mode]}\\corvantis.exe" > "$work/program.log" 2>&1 &
+    local mode=$1 program dir dll traced
+    dir=$(unix_path "${folder[$mode]}")
+    LC_ALL=de_DE.UTF-8 WINEDEBUG=+loaddll,+file \
+        "$wine" "${folder[$mode]}\\corvantis.exe" > "$work/program.log" 2>&1 &
     program=$!
     for _ in $(seq 40); do
         xdotool search --pid "$program" --name '^Corvantis' > /dev/null 2>&1 && break
@@ -144,6 +149,16 @@ check_window_shows() {
         fail "$mode: no Corvantis window within 20 s"
     "$wineserver" -k
     wait "$program" || true
+
+    # Wine's trace writes each backslash of a name twice.
+    traced=${folder[$mode]//\\/\\\\}
+    while IFS= read -r dll; do
+        dll=${dll#"$dir/"}
+        grep -qiF "Loaded L\"$traced\\\\${dll//\//\\\\}\"" "$work/program.log" ||
+            fail "$mode: corvantis.exe does not load its $dll"
+    done < <(find "$dir" -iname '*.dll')
+    grep -qiF "$traced\\\\translations\\\\qtbase_de.qm" "$work/program.log" ||
+        fail "$mode: in German, corvantis.exe does not read translations\\qtbase_de.qm"
 }
 
 check_removed() {

@@ -1,16 +1,28 @@
-# Installs beside the program every DLL that the program and its plugins load, found by walking
-# their import tables (objdump -p) and the imports of each DLL found, so that no list of DLLs
-# is kept by hand. A name is looked for in the given folders as Windows does, whatever its case
-# (CMake's file(GET_RUNTIME_DEPENDENCIES) looks for the lower-case name only, which misses
-# Qt6Core.dll on a Linux file system); a name found in none of them is the system's
-# (KERNEL32.dll, USER32.dll, ...) and is not installed.
+# Installs what the program loads at run time: Qt's plugins, each into its folder, and beside
+# the program every DLL that the program and the plugins load, found by walking their import
+# tables (objdump -p) and the imports of each DLL found, so that no list of DLLs is kept by
+# hand. A name is looked for in the given folders as Windows does, whatever its case (CMake's
+# file(GET_RUNTIME_DEPENDENCIES) looks for the lower-case name only, which misses Qt6Core.dll on
+# a Linux file system); a name found in none of them is the system's (KERNEL32.dll, USER32.dll,
+# ...) and is not installed.
 #
-# Run at install time with: runtime_dlls_objdump, runtime_dlls_strip, runtime_dlls_binaries
-# (the program and its plugins) and runtime_dlls_directories (the first that holds a name wins).
+# Run at install time with: runtime_objdump, runtime_strip, runtime_program, runtime_plugins
+# (pairs of the folder to install into and the plugin) and runtime_directories (where DLLs
+# are; the first that holds a name wins).
+
+set(installed)
+set(binaries "${runtime_program}")
+while(runtime_plugins)
+    list(POP_FRONT runtime_plugins folder plugin)
+    file(INSTALL "${plugin}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${folder}")
+    get_filename_component(name "${plugin}" NAME)
+    list(APPEND installed "${folder}/${name}")
+    list(APPEND binaries "${plugin}")
+endwhile()
 
 set(known_names)
 set(known_paths)
-foreach(directory IN LISTS runtime_dlls_directories)
+foreach(directory IN LISTS runtime_directories)
     file(GLOB dlls LIST_DIRECTORIES false "${directory}/*.[dD][lL][lL]")
     list(SORT dlls)
     foreach(dll IN LISTS dlls)
@@ -24,13 +36,13 @@ foreach(directory IN LISTS runtime_dlls_directories)
     endforeach()
 endforeach()
 
-set(pending ${runtime_dlls_binaries})
+set(pending ${binaries})
 set(seen)
 set(found)
 set(system)
 while(pending)
     list(POP_FRONT pending binary)
-    execute_process(COMMAND "${runtime_dlls_objdump}" -p "${binary}"
+    execute_process(COMMAND "${runtime_objdump}" -p "${binary}"
                     OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "objdump cannot read ${binary}")
@@ -61,14 +73,17 @@ list(SORT system CASE INSENSITIVE)
 list(JOIN system " " system)
 message(STATUS "The system's DLLs, not installed: ${system}")
 file(INSTALL ${found} DESTINATION "${CMAKE_INSTALL_PREFIX}")
+foreach(dll IN LISTS found)
+    get_filename_component(name "${dll}" NAME)
+    list(APPEND installed "${name}")
+endforeach()
 
 # cmake --install --strip: MinGW's DLLs come with their debugging information (libstdc++ is ten
-# times its size with it).
+# times its size with it), Qt's with their symbols.
 if(CMAKE_INSTALL_DO_STRIP)
-    foreach(dll IN LISTS found)
-        get_filename_component(name "${dll}" NAME)
-        execute_process(COMMAND "${runtime_dlls_strip}" --strip-unneeded
-                                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${name}"
+    foreach(file IN LISTS installed)
+        execute_process(COMMAND "${runtime_strip}" --strip-unneeded
+                                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}"
                         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
 endif()
