@@ -91,14 +91,44 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     IUIAutomationElement* root = nullptr;
     IUIAutomationTreeWalker* walker = nullptr;
-    if (FAILED(automation->ElementFromHandle(window, &root)) || root == nullptr ||
-        FAILED(automation->get_ControlViewWalker(&walker))) {
-        std::fprintf(stderr, "uia_probe: the window has no UI Automation element\n");
+    HRESULT result = automation->ElementFromHandle(window, &root);
+    if (FAILED(result) || root == nullptr) {
+        std::fprintf(stderr, "uia_probe: the window has no UI Automation element (0x%08lx)\n",
+                     static_cast<unsigned long>(result));
         return 1;
     }
-    walk(walker, root, 0);
+    // A screen reader walks the control view; where the client has none (Wine's), every element
+    // found below the window, in the order found.
+    result = automation->get_ControlViewWalker(&walker);
+    if (SUCCEEDED(result) && walker != nullptr) {
+        walk(walker, root, 0);
+        walker->Release();
+    } else {
+        IUIAutomationCondition* everything = nullptr;
+        IUIAutomationElementArray* found = nullptr;
+        automation->CreateTrueCondition(&everything);
+        result = everything != nullptr
+                     ? root->FindAll(TreeScope_Descendants, everything, &found)
+                     : E_FAIL;
+        if (FAILED(result) || found == nullptr) {
+            std::fprintf(stderr, "uia_probe: no tree walker, and FindAll failed (0x%08lx)\n",
+                         static_cast<unsigned long>(result));
+            return 1;
+        }
+        print(root, 0);
+        int count = 0;
+        found->get_Length(&count);
+        for (int i = 0; i < count; ++i) {
+            IUIAutomationElement* element = nullptr;
+            if (SUCCEEDED(found->GetElement(i, &element)) && element != nullptr) {
+                print(element, 1);
+                element->Release();
+            }
+        }
+        found->Release();
+        everything->Release();
+    }
     std::fflush(stdout);
-    walker->Release();
     root->Release();
     automation->Release();
     CoUninitialize();
