@@ -14,6 +14,7 @@ le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16 & 65535)); }
 
 # Bits per pixel of a PNG from its header: bit depth times the channels of its colour type.
 bits_per_pixel() {
+    # shellcheck disable=SC2046 # the bytes, one word each
     set -- $(od -An -tu1 -j24 -N2 "$1")
     case $2 in
         0|3) echo "$1" ;;
@@ -27,6 +28,7 @@ bits_per_pixel() {
 # Width and height, big-endian in the header; an icon writes 256 as 0.
 dimension() {
     png=$1
+    # shellcheck disable=SC2046 # the bytes, one word each
     set -- $(od -An -tu1 -j"$2" -N4 "$png")
     pixels=$(($1 << 24 | $2 << 16 | $3 << 8 | $4))
     [ "$pixels" -le 256 ] || { echo "$png: larger than 256 pixels" >&2; exit 1; }

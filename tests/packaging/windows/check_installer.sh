@@ -3,11 +3,12 @@
 # Installs silently for the current user and then for all users, so that both installs stand
 # side by side, and checks each: its files (exactly the portable ZIP's, when given, and the
 # uninstaller), its entry in the installed apps, its Start menu shortcut, a program without a
-# console that shows its window. Then uninstalls each with its uninstaller started from its
-# folder, with no mode given, and checks that nothing of it is left and that the other install
-# is untouched.
+# console that shows its window, in German with Qt's German texts, from the DLLs of its folder.
+# Then uninstalls each with its uninstaller started from its folder, with no mode given, and
+# checks that nothing of it is left and that the other install is untouched.
 # Runs on DISPLAY (an X server without a window manager, such as Xvfb), else on an Xvfb of its
-# own. Prints one PASS or FAIL line; exits non-zero on failure.
+# own; needs Wine, xdotool, python3 and the de_DE.UTF-8 locale. Prints one PASS or FAIL line;
+# exits non-zero on failure.
 set -euo pipefail
 installer=$(realpath "${1:?usage: check_installer.sh INSTALLER [ZIP]}")
 zip=${2:+$(realpath "$2")}
@@ -47,7 +48,8 @@ if [ -z "${DISPLAY:-}" ]; then
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(cat "$work/display")
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
 fi
 
 "$wine" wineboot --init > /dev/null 2>&1
