@@ -142,25 +142,38 @@ check_window_shows() {
     LC_ALL=de_DE.UTF-8 WINEDEBUG=+loaddll,+file \
         "$wine" "${folder[$mode]}\\corvantis.exe" > "$work/program.log" 2>&1 &
     program=$!
+    # Wine's trace writes each backslash of a name twice.
+    traced=${folder[$mode]//\\/\\\\}
+    local -a wanted=()
+    while IFS= read -r dll; do
+        dll=${dll#"$dir/"}
+        wanted+=("Loaded L\"$traced\\\\${dll//\//\\\\}\"")
+    done < <(find "$dir" -iname '*.dll')
+    wanted+=("$traced\\\\translations\\\\qtbase_de.qm")
+    # The window shown, and everything read that it is shown with: the window's X window is
+    # there before Qt has loaded all it shows, so the trace is read until it has all (20 s).
+    local line missing=
     for _ in $(seq 40); do
-        xdotool search --pid "$program" --name '^Corvantis' > /dev/null 2>&1 && break
+        missing=
+        if xdotool search --onlyvisible --pid "$program" --name '^Corvantis' > /dev/null 2>&1; then
+            for line in "${wanted[@]}"; do
+                grep -qiF -- "$line" "$work/program.log" || { missing=$line; break; }
+            done
+            [ -n "$missing" ] || break
+        else
+            missing=window
+        fi
         kill -0 "$program" 2> /dev/null || fail "$mode: corvantis.exe ended: $(tail -c 600 "$work/program.log")"
         sleep 0.5
     done
-    xdotool search --pid "$program" --name '^Corvantis' > /dev/null 2>&1 ||
-        fail "$mode: no Corvantis window within 20 s"
     "$wineserver" -k
     wait "$program" || true
-
-    # Wine's trace writes each backslash of a name twice.
-    traced=${folder[$mode]//\\/\\\\}
-    while IFS= read -r dll; do
-        dll=${dll#"$dir/"}
-        grep -qiF "Loaded L\"$traced\\\\${dll//\//\\\\}\"" "$work/program.log" ||
-            fail "$mode: corvantis.exe does not load its $dll"
-    done < <(find "$dir" -iname '*.dll')
-    grep -qiF "$traced\\\\translations\\\\qtbase_de.qm" "$work/program.log" ||
-        fail "$mode: in German, corvantis.exe does not read translations\\qtbase_de.qm"
+    case $missing in
+        "") ;;
+        window) fail "$mode: no Corvantis window within 20 s" ;;
+        *qtbase_de.qm) fail "$mode: in German, corvantis.exe does not read translations\\qtbase_de.qm" ;;
+        *) fail "$mode: corvantis.exe does not load what it should: $missing" ;;
+    esac
 }
 
 check_removed() {
