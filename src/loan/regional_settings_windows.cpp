@@ -74,9 +74,9 @@ CurrencySettings RegionalCurrencySettings() {
     settings.positivePattern = Code(LOCALE_ICURRENCY, 3, settings.positivePattern);
     settings.negativePattern = Code(LOCALE_INEGCURR, 15, settings.negativePattern);
     // The number separators, not the monetary ones (LOCALE_SMONTHOUSANDSEP, SMONDECIMALSEP):
-    // the program this one reproduces shapes money and reads typed amounts with the regional
-    // "thousands separator" and "decimal separator", as the classic Windows run-time libraries
-    // take them, so a typed amount uses the separator that the amounts show.
+    // money is shaped, and typed amounts read, with the regional thousands and decimal
+    // separators as Windows' classic run-time libraries take them for money too, so a typed
+    // amount uses the separator that the amounts show.
     settings.thousandsSeparator =
         Text(LOCALE_STHOUSAND, true, std::move(settings.thousandsSeparator));
     settings.decimalSeparator = Text(LOCALE_SDECIMAL, true, std::move(settings.decimalSeparator));
