@@ -1,11 +1,5 @@
 #include "regional_paper.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 // Windows' regional paper size (LOCALE_IPAPERSIZE, a DMPAPER_ code): Letter where it is 1,
