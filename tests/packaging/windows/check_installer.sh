@@ -92,6 +92,14 @@ check_installed() {
         fail "$mode: no Windows style plugin is installed"
     [ "$(pe_subsystem "$dir/corvantis.exe")" = 2 ] ||
         fail "$mode: corvantis.exe is not a GUI program: it opens a console window"
+    # What Explorer shows of it (the icon, the product and its version), and its manifest.
+    x86_64-w64-mingw32-windres -i "$dir/corvantis.exe" -O rc > "$work/resources.rc" ||
+        fail "$mode: the resources of corvantis.exe cannot be read"
+    grep -q 'RT_GROUP_ICON' "$work/resources.rc" || fail "$mode: corvantis.exe has no icon"
+    grep -qF "VALUE \"ProductName\", \"Corvantis\"" "$work/resources.rc" &&
+        grep -qF "VALUE \"ProductVersion\", \"$version\"" "$work/resources.rc" ||
+        fail "$mode: corvantis.exe names no product Corvantis $version"
+    grep -q 'RT_MANIFEST' "$work/resources.rc" || fail "$mode: corvantis.exe has no manifest"
     if [ -n "$zip" ]; then
         diff -r -x uninstall.exe "$work/portable/Corvantis" "$dir" > "$work/diff" ||
             fail "$mode: the installed files are not the zip's: $(head -c 600 "$work/diff")"
