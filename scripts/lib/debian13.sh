@@ -2,6 +2,13 @@
 # made once with mmdebstrap from the archive that this machine's apt reads, and commands run in
 # it. Needs root; sourced after setup.sh.
 debian13_root=${CORVANTIS_DEBIAN13_ROOT:-/var/tmp/corvantis/debian13}
+check_removable "$debian13_root"
+
+# debian13_take: the root, its working tree and what is built in it (Qt for Windows) belong to
+# one run at a time; a second run waits for the first.
+debian13_take() {
+    hold_lock "$debian13_root.lock" "the Debian 13 root $debian13_root"
+}
 
 # The archive this machine's apt reads (deb822 sources or the one-line lists): its main archive
 # (kind main) or its security archive (kind security). Nothing is assumed where it names none.
@@ -54,7 +61,20 @@ debian13_copy_tree() {
     fi
     git ls-files -z --cached --others --exclude-standard |
         tar --null -T - -c | tar -x -C "$tree"
-    [ -d .git ] && cp -a .git "$tree/.git"  # the package's reproducible check clones it
+    # The package's reproducible check clones the repository: it goes with the tree. A linked
+    # worktree's .git is a file naming the repository's own folder: the repository is copied
+    # from there, at the worktree's commit, with the worktree's index.
+    if [ -d .git ]; then
+        cp -a .git "$tree/.git"
+    elif [ -f .git ]; then
+        cp -a "$(git rev-parse --path-format=absolute --git-common-dir)" "$tree/.git"
+        rm -rf "$tree/.git/worktrees"
+        git rev-parse HEAD > "$tree/.git/HEAD"
+        cp "$(git rev-parse --path-format=absolute --git-dir)/index" "$tree/.git/index"
+    else
+        echo "The working tree has no .git: scripts/debian13 runs in a git checkout" >&2
+        return 2
+    fi
 }
 
 # debian13_inside shared|isolated COMMAND...: runs COMMAND in the root, in a mount namespace of

@@ -29,9 +29,27 @@ CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
 # NSIS for the installer (python3 writes the portable zip), an X server for the windows platform.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 googletest
                   wine64 nsis python3 xvfb xauth xdotool fonts-liberation2)
+# What the calculation's suite built for WebAssembly needs (Debian 13 only): emscripten, and
+# Node.js to run the tests.
+WASM_PACKAGES=(emscripten nodejs)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# A new machine may run its own apt at boot, and another run may be installing: apt waits for
+# their locks (up to half an hour) instead of failing the whole run at once.
+APT_LOCK_WAIT=(-o DPkg::Lock::Timeout=1800)
+
+# Says so when another apt holds the lock, so that a run that seems to stand still is explained.
+apt_waits_for_lock() {
+    local lock holder
+    for lock in /var/lib/dpkg/lock-frontend /var/lib/apt/lists/lock; do
+        holder=$(fuser "$lock" 2>/dev/null | tr -s ' ' || true)
+        if [ -n "${holder// /}" ]; then
+            echo "Waiting for another apt (process$holder) to release $lock"
+        fi
+    done
 }
 
 ensure_packages() {
@@ -43,9 +61,10 @@ ensure_packages() {
     done
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}"
+        apt_waits_for_lock
+        as_root apt-get "${APT_LOCK_WAIT[@]}" update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get "${APT_LOCK_WAIT[@]}" install -y -qq \
+            --no-install-recommends "${missing[@]}"
     fi
 }
 
@@ -73,4 +92,31 @@ ensure_locales() {
     for name in "$@"; do
         ensure_locale "$name" UTF-8 "$name.UTF-8"
     done
+}
+
+# check_removable PATH: stops the run unless PATH is a folder that may be removed as root: an
+# absolute path, at least two levels deep, with no "." or ".." in it. Every path that a variable
+# may name is checked before it is removed.
+check_removable() {
+    local path=$1
+    case "$path" in
+        /*/*) ;;
+        *) echo "Refusing to remove '$path': not an absolute path two levels deep" >&2; exit 2 ;;
+    esac
+    case "$path/" in
+        */./* | */../* | *//*) echo "Refusing to remove '$path': not a plain path" >&2; exit 2 ;;
+    esac
+}
+
+# hold_lock FILE WHAT: takes the lock in FILE for the rest of the run, waiting for another run
+# that holds it, and saying so.
+hold_lock() {
+    local file=$1 what=$2
+    mkdir -p "$(dirname "$file")"
+    exec {lock_fd}>"$file"
+    if ! flock -n "$lock_fd"; then
+        echo "Waiting for another run to finish with $what (lock $file)"
+        flock "$lock_fd"
+        echo "Took $what"
+    fi
 }
