@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "form_main.h"
-#include "schedule_grid.h"
+#include "grid/schedule_grid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "locale_text.h"
+#include "locale_text_linux.h"
 
 #include <iconv.h>
 #include <langinfo.h>

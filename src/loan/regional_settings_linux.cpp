@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "currency_settings.h"
-#include "locale_text.h"
+#include "locale_text_linux.h"
 
 namespace loan {
 namespace {

@@ -10,19 +10,19 @@
 #include <QShortcut>
 #include <QStyle>
 
-#include "announcement.h"
+#include "accessible/announcement.h"
+#include "accessible/window_accessibility.h"
 #include "bidi_text.h"
 #include "caption.h"
 #include "choice_list.h"
 #include "fonts.h"
-#include "link_label.h"
-#include "link_opener.h"
+#include "grid/schedule_grid.h"
+#include "grid/schedule_model.h"
+#include "link/link_label.h"
+#include "link/link_opener.h"
 #include "message_box.h"
-#include "print_command.h"
+#include "print/print_command.h"
 #include "product.h"
-#include "schedule_grid.h"
-#include "schedule_model.h"
-#include "window_accessibility.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "currency_settings.h"
 #include "loan.h"
-#include "locale_text.h"
+#include "locale_text_linux.h"
 #include "money_format.h"
 
 namespace {

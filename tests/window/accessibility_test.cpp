@@ -10,12 +10,12 @@
 #include <clocale>
 #include <memory>
 
-#include "contrast.h"
 #include "event_recorder.h"
 #include "form_controls.h"
+#include "grid/schedule_model.h"
+#include "link/contrast.h"
 #include "modal_catcher.h"
 #include "platform.h"
-#include "schedule_model.h"
 #include "standin_browser.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "copied_table.h"
 #include "form_controls.h"
+#include "grid/schedule_copy.h"
+#include "grid/schedule_model.h"
 #include "platform.h"
-#include "schedule_copy.h"
-#include "schedule_model.h"
 #include "translation.h"
 
 namespace {

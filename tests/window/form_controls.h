@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "form_main.h"
-#include "link_label.h"
+#include "grid/schedule_grid.h"
+#include "link/link_label.h"
 #include "platform.h"
-#include "schedule_grid.h"
 
 // The window's controls, found by their object names as a test or an automation tool finds
 // them; a control that is missing fails at once.

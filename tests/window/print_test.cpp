@@ -20,7 +20,7 @@
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "platform.h"
-#include "print_command.h"
+#include "print/print_command.h"
 #include "when_shown.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "form_controls.h"
+#include "grid/schedule_copy.h"
+#include "grid/schedule_model.h"
 #include "language_window.h"
 #include "platform.h"
-#include "schedule_copy.h"
-#include "schedule_model.h"
 #include "translation.h"
 
 namespace {

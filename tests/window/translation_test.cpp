@@ -18,10 +18,10 @@
 
 #include "application.h"
 #include "form_controls.h"
+#include "grid/schedule_model.h"
 #include "language_window.h"
 #include "modal_catcher.h"
 #include "platform.h"
-#include "schedule_model.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "activation_token.h"
+#include "activation_token_linux.h"
 
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
-#include "answer_once.h"
+#include "answer_once_linux.h"
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <qpa/qplatformwindow_p.h>

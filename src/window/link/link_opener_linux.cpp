@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "activation_token.h"
-#include "portal_open.h"
-#include "xdg_open.h"
+#include "activation_token_linux.h"
+#include "portal_open_linux.h"
+#include "xdg_open_linux.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "portal_open.h"
+#include "portal_open_linux.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,11 +1,11 @@
-#include "xdg_open.h"
+#include "xdg_open_linux.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "answer_once.h"
+#include "answer_once_linux.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "accessible/dialog_names.h"
 #include "bidi_text.h"
-#include "dialog_names.h"
 #include "message_box.h"
 #include "product.h"
 #include "regional_paper.h"
