@@ -3,7 +3,10 @@
 # nothing of loans; the calculation (src/loan) nothing of the window; the printed report
 # (src/report) knows the calculation through loan.h and Qt's Gui, no widgets; only the window
 # (src/window) and the report use Qt, and the window reaches the calculation through loan.h
-# alone; what assistive tools read (src/window/accessible) needs Qt and its own room only.
+# alone. The window's parts are rooms of their own: the link and what assistive tools read need
+# Qt and their own room only; the grid and the printing may use the window's own helpers. A
+# file that one platform alone builds (named ..._linux or ..._windows) is its room's own: no
+# other room includes it. Every folder of the sources is a room with rules here.
 # Usage: check_rooms.sh SOURCE_ROOT. Prints each include out of place; exits 1 if any.
 set -euo pipefail
 src="$1/src"
@@ -14,41 +17,80 @@ fault() {
     faults=$((faults + 1))
 }
 
-# The quoted includes of the files in ROOM (not below it, when SHALLOW), one "file:header" a line.
+# What each room may include: rooms (folders under src), single files (a path with .h), or a
+# header generated in the build (@name.h). A room's own files are always allowed.
+declare -A allowed=(
+    [extended]=""
+    [loan]="extended"
+    [report]="loan/loan.h"
+    [window]="window/link window/print window/grid window/accessible report loan/loan.h @product_config.h"
+    [window/link]=""
+    [window/print]="window window/accessible report loan/loan.h"
+    [window/grid]="window loan/loan.h"
+    [window/accessible]=""
+)
+# Where the build looks for a quoted include after the including file's own folder.
+include_roots=(window report loan extended)
+
+# Each room's platform files are its own.
+is_platform_file() {
+    [[ ${1##*/} =~ _(linux|windows)\.[a-z]+$ ]]
+}
+
+# The file (relative to src) that HEADER, included by FILE, names, in TARGET; empty when none.
+resolve() {
+    local file=$1 header=$2 root
+    target=
+    for root in "${file%/*}" "${include_roots[@]}"; do
+        if [ -f "$src/$root/$header" ]; then
+            target=$root/$header
+            return
+        fi
+    done
+}
+
+# Every source's quoted includes, one "file:header" a line, the file relative to src.
 quoted_includes() {
-    local room=$1 depth=${2:-}
-    find "$src/$room" ${depth:+-maxdepth 1} -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
-        xargs -0 grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' |
-        sed 's/:[^"]*"\([^"]*\)"$/:\1/' || true
+    (cd "$src" && find . -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\0' |
+        sort -z | xargs -0 grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' |
+        sed 's/:[^"]*"\([^"]*\)"$/:\1/') || true
 }
 
-# Every quoted include of ROOM must name a file of one of the ALLOWED rooms, or be one ALLOWED
-# file (a path with .h), or one generated in the build (@name.h).
-check_room() {
-    local room=$1 depth=$2
-    shift 2
-    local line file header allowed found
-    while IFS= read -r line; do
-        [ -n "$line" ] || continue
-        file=${line%%:*} header=${line#*:}
-        found=no
-        for allowed in "$@"; do
-            case $allowed in
-                @*) [ "$allowed" = "@$header" ] && found=yes ;;
-                *.h) [ "${allowed##*/}" = "$header" ] && [ -f "$src/$allowed" ] && found=yes ;;
-                *) [ -f "$src/$allowed/$header" ] && found=yes ;;
-            esac
-        done
-        [ "$found" = yes ] || fault "${file#"$src/"}: includes \"$header\", which is not in: $*"
-    done < <(quoted_includes "$room" "$depth")
-}
+# Every folder with sources must be a room.
+while IFS= read -r room; do
+    [ -v "allowed[$room]" ] || fault "src/$room: a folder of sources that is no room (no rules)"
+done < <(cd "$src" && find . -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' |
+             sed 's|^\./||' | sort -u)
 
-check_room extended "" extended
-check_room loan "" loan extended
-check_room report "" report loan/loan.h
-check_room window/accessible "" window/accessible
-# The window reaches the calculation through loan.h alone.
-check_room window shallow window window/accessible report loan/loan.h @product_config.h
+while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    file=${line%%:*} header=${line#*:}
+    room=${file%/*}
+    [ -v "allowed[$room]" ] || continue  # said above
+    resolve "$file" "$header"
+    if [ -z "$target" ]; then
+        case " ${allowed[$room]} " in
+            *" @$header "*) ;;
+            *) fault "src/$file: includes \"$header\", which is in no room" ;;
+        esac
+        continue
+    fi
+    target_room=${target%/*}
+    if is_platform_file "$target" && [ "$target_room" != "$room" ]; then
+        fault "src/$file: includes \"$header\", a platform file of src/$target_room"
+        continue
+    fi
+    found=no
+    for entry in "$room" ${allowed[$room]}; do
+        case $entry in
+            @*) ;;
+            *.h) [ "$entry" = "$target" ] && found=yes ;;
+            *) [ "$entry" = "$target_room" ] && found=yes ;;
+        esac
+    done
+    [ "$found" = yes ] ||
+        fault "src/$file: includes \"$header\" (src/$target), which is not in: $room ${allowed[$room]}"
+done < <(quoted_includes)
 
 # Qt only in the window and the report.
 while IFS= read -r line; do
