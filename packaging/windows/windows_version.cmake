@@ -1,0 +1,28 @@
+# corvantis_windows_version(VERSION DOTTED_VAR COMMAS_VAR): the version as Windows reads it in
+# VERSIONINFO, an application manifest and an installer's version: four numbers, each at most
+# 65535, from a version of one to four numbers, the missing ones 0 (1.2 is 1.2.0.0). DOTTED_VAR
+# gets them with dots, COMMAS_VAR with commas, as VERSIONINFO's FILEVERSION writes them.
+function(corvantis_windows_version version dotted_var commas_var)
+    if(NOT version MATCHES "^[0-9]+(\\.[0-9]+)?(\\.[0-9]+)?(\\.[0-9]+)?$")
+        message(FATAL_ERROR "'${version}' is not a version of one to four numbers")
+    endif()
+    string(REPLACE "." ";" parts "${version}")
+    set(numbers)
+    foreach(part IN LISTS parts)
+        string(REGEX REPLACE "^0+([0-9])" "\\1" part "${part}")
+        string(LENGTH "${part}" digits)
+        if(digits GREATER 5 OR part GREATER 65535)
+            message(FATAL_ERROR "Version ${version}: Windows holds at most 65535 in each part, not ${part}")
+        endif()
+        list(APPEND numbers ${part})
+    endforeach()
+    list(LENGTH numbers count)
+    while(count LESS 4)
+        list(APPEND numbers 0)
+        math(EXPR count "${count} + 1")
+    endwhile()
+    list(JOIN numbers "." dotted)
+    list(JOIN numbers "," commas)
+    set(${dotted_var} "${dotted}" PARENT_SCOPE)
+    set(${commas_var} "${commas}" PARENT_SCOPE)
+endfunction()
