@@ -32,13 +32,21 @@ long double Power(long double base, int exponent) {
 }
 #endif
 
+// Where the machine has no flags the calculation is SoftExtended's alone, which raises its own
+// faults for every division by zero, invalid operation and overflow. The doubles between its
+// steps are its finite results, only stored, compared and formatted, which raises none of the
+// three: there is no fault that flags would have seen.
+#ifdef CORVANTIS_HAS_FAULT_FLAGS
+constexpr int kHardwareFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+#else
+constexpr int kHardwareFaults = 0;
+#endif
+
 void ClearFaults() {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feclearexcept(kHardwareFaults);
     ClearSoftFaults();
 }
 
-bool Faulted() {
-    return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) != 0 || SoftFaults() != 0;
-}
+bool Faulted() { return std::fetestexcept(kHardwareFaults) != 0 || SoftFaults() != 0; }
 
 }  // namespace extended
