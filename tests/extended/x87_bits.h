@@ -12,6 +12,12 @@
 #include "extended_precision.h"
 #include "extended_support.h"
 
+// Where the machine has no x87 format its suite has no comparison with it; on an x86 machine,
+// which has it, a build that lost it is an error rather than a suite without them.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(CORVANTIS_HAS_X87)
+#error "an x86 machine computes in the x87 extended format: CORVANTIS_HAS_X87 must be defined"
+#endif
+
 #ifdef CORVANTIS_HAS_X87
 
 // Each test's random numbers, from its own name.

@@ -99,10 +99,6 @@ TEST(AgainstX87, ConversionsAreExact) {
     EXPECT_EQ(BitsOf(extended::ToSoft(X87From(Parts(-16382, 3)))), BitsOf(Parts(-16382, 3)));
 }
 
-#else
-
-TEST(AgainstX87, NeedsTheX87Format) { GTEST_SKIP() << "this machine has no x87 extended format"; }
-
 #endif
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST(Amortize, ADivisionByZeroIsAProgramErrorNotAnInfinity) {
 }
 
 TEST(Amortize, FaultsRaisedBeforeTheCalculationDoNotCount) {
-    std::feraiseexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    std::feraiseexcept(FE_ALL_EXCEPT);  // every flag the machine has, if any
     extended::RaiseSoftFault(extended::kSoftDivisionByZero | extended::kSoftInvalid |
                              extended::kSoftOverflow);
     EXPECT_TRUE(std::holds_alternative<loan::LoanComputed>(

@@ -61,10 +61,6 @@ TEST(AgainstX87, WholeSchedules) {
     }
 }
 
-#else
-
-TEST(AgainstX87, NeedsTheX87Format) { GTEST_SKIP() << "this machine has no x87 extended format"; }
-
 #endif
 
 }  // namespace
