@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <clocale>
