@@ -22,6 +22,7 @@
 #include "link/link_opener.h"
 #include "message_box.h"
 #include "print/print_command.h"
+#include "print/print_preview.h"
 #include "product.h"
 
 namespace {
@@ -173,6 +174,10 @@ TFormMain::TFormMain(QWidget* parent)
     connect(scheduleGrid, &ScheduleGrid::printRequested, this, &TFormMain::PrintClick);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &TFormMain::PrintClick);
+    printPreview = new PrintPreview(*printer, this);
+    connect(scheduleGrid, &ScheduleGrid::printPreviewRequested, this, &TFormMain::PrintPreviewClick);
+    connect(new QShortcut(ScheduleGrid::printPreviewKeys(), this), &QShortcut::activated, this,
+            &TFormMain::PrintPreviewClick);
 
     FormCreate();
 }
@@ -261,7 +266,17 @@ void TFormMain::PrintClick() {
     if (!printer->available()) return;
     QWidget* focus = focusWidget();
     printer->run();
-    // Back to the window, the focus where it was before.
+    returnFocus(focus);
+}
+
+void TFormMain::PrintPreviewClick() {
+    if (!printer->available()) return;
+    QWidget* focus = focusWidget();
+    printPreview->run();
+    returnFocus(focus);
+}
+
+void TFormMain::returnFocus(QWidget* focus) {
     activateWindow();
     if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }

@@ -13,6 +13,7 @@ class QPushButton;
 class LinkLabel;
 class LinkOpener;
 class PrintCommand;
+class PrintPreview;
 class ScheduleGrid;
 class ScheduleModel;
 class StatusArea;
@@ -40,6 +41,9 @@ class TFormMain : public QWidget {
     void Label4Click();
     // Prints the schedule shown (the grid's Print…, Ctrl+P); nothing before the first schedule.
     void PrintClick();
+    // Shows the pages a print would send (the grid's Print Preview…, Ctrl+Shift+P); nothing
+    // before the first schedule.
+    void PrintPreviewClick();
 
     PrintCommand& printCommand() const { return *printer; }
 
@@ -51,6 +55,8 @@ class TFormMain : public QWidget {
     void showRejection(const loan::LoanRejected& rejected);
     QLineEdit* editFor(loan::InputField field) const;
     void showLinkError();
+    // Back to the window after a dialog, the focus on FOCUS, where it was before.
+    void returnFocus(QWidget* focus);
     // The message for a rejected field, in the user's language.
     static QString rejectionMessage(loan::InputField field);
     // Sets a total's label: CAPTION with the calculation's FIGURE for its %1.
@@ -81,6 +87,7 @@ class TFormMain : public QWidget {
     ScheduleGrid* scheduleGrid;
     ScheduleModel* scheduleModel;
     PrintCommand* printer;
+    PrintPreview* printPreview;
     // The inputs of the Calculate in progress, and of the one the schedule shown comes from.
     loan::LoanRequest calculating;
     bool shown = false;

@@ -293,8 +293,8 @@ private slots:
     }
 
     // The grid's context menu, opened by a right click, the Menu key or Shift+F10: Copy (with
-    // something selected) and Select All, then Print…, their shortcuts beside them; each does
-    // what its shortcut does.
+    // something selected) and Select All, then Print Preview… and Print…, their shortcuts beside
+    // them; each does what its shortcut does.
     void theGridsContextMenuCopiesAndSelectsAll_data() {
         QTest::addColumn<QString>("opening");
         QTest::addColumn<bool>("selected");
@@ -333,8 +333,9 @@ private slots:
                                          (selected ? "enabled" : "disabled"),
                                      QStringLiteral("Select All\tCtrl+A\tenabled"),
                                      QStringLiteral("\t\tenabled"),  // the separator
+                                     QStringLiteral("Print Preview…\tCtrl+Shift+P\tenabled"),
                                      QStringLiteral("Print…\tCtrl+P\tenabled")}));
-        QCOMPARE(role, QStringLiteral("popup menu: Copy, Select All, Print…"));
+        QCOMPARE(role, QStringLiteral("popup menu: Copy, Select All, Print Preview…, Print…"));
         if (selected) {
             open({Qt::Key_Down, Qt::Key_Return});  // Copy
             QCOMPARE(Copied(), QStringLiteral("$0.92\n"));

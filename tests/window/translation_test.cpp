@@ -115,6 +115,10 @@ class TranslationTest : public QObject {
                                    "Page %1 of %2", "Printing the repayment schedule…", "Print Error"})
             all[QStringLiteral("print/") + QString::fromUtf8(source)] =
                 QCoreApplication::translate("PrintCommand", source);
+        // What a screen reader hears of the print preview besides Qt's own words.
+        for (const char* source : {"Zoom factor", "Current page", "Preview of the pages"})
+            all[QStringLiteral("preview/") + QString::fromUtf8(source)] =
+                QCoreApplication::translate("PrintPreview", source);
         return all;
     }
 
@@ -231,9 +235,10 @@ class TranslationTest : public QObject {
         }
         // The grid's menu.
         const QStringList items = menuItems(ui->SGResult);
-        QCOMPARE(items.size(), 4);  // Copy, Select All, a separator, Print…
+        QCOMPARE(items.size(), 5);  // Copy, Select All, a separator, Print Preview…, Print…
         QVERIFY(items[0] != QStringLiteral("Copy") && items[1] != QStringLiteral("Select All"));
-        QVERIFY(!items[3].isEmpty() && items[3] != QStringLiteral("Print…"));
+        QVERIFY(!items[3].isEmpty() && items[3] != QStringLiteral("Print Preview…"));
+        QVERIFY(!items[4].isEmpty() && items[4] != QStringLiteral("Print…"));
         // Qt's own menu in a field, in the same language.
         std::unique_ptr<QMenu> fieldMenu(ui->EditAmount->createStandardContextMenu());
         QVERIFY(!fieldMenu->actions().isEmpty());

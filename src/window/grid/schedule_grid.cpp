@@ -113,6 +113,10 @@ void ScheduleGrid::showContextMenu(const QPoint& globalPosition) {
     QAction* selectEverything = menu.addAction(tr("Select All"), this, &ScheduleGrid::selectAll);
     selectEverything->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
+    QAction* preview =
+        menu.addAction(tr("Print Preview…"), this, &ScheduleGrid::printPreviewRequested);
+    preview->setShortcut(printPreviewKeys());
+    preview->setEnabled(printable_);
     QAction* print = menu.addAction(tr("Print…"), this, &ScheduleGrid::printRequested);
     print->setShortcut(QKeySequence::Print);
     print->setEnabled(printable_);

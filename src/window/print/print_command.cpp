@@ -26,9 +26,6 @@ QString windowWord(const char* text) { return QCoreApplication::translate("TForm
 // A caption without its trailing spaces ("Loan amount: ").
 QString caption(const char* text) { return windowWord(text).trimmed(); }
 
-// The job's and the PDF's title, and the name of the file offered.
-QString documentName() { return QStringLiteral("Corvantis - ") + windowWord("Repayment schedule"); }
-
 // Qt's dialog offers a file named after the document only on X11; elsewhere it offers the
 // folder alone, which Print then refuses ("… is a directory"). There it gets the same name.
 void offerOutputFile(QPrintDialog* dialog, const QString& document) {
@@ -77,11 +74,24 @@ QPrinter& PrintCommand::printer() {
     return *printer_;
 }
 
+QString PrintCommand::documentName() {
+    return QStringLiteral("Corvantis - ") + windowWord("Repayment schedule");
+}
+
+QString PrintCommand::pageOfPages() {
+    //: The foot of every printed page: %1 is its number, %2 the number of pages.
+    return tr("Page %1 of %2");
+}
+
 PrintCommand::Outcome PrintCommand::run() {
-    if (!available()) return Outcome::Cancelled;
+    if (!available() || !choosePrinter(window_)) return Outcome::Cancelled;
+    return print(printer());
+}
+
+bool PrintCommand::choosePrinter(QWidget* parent) {
     // Named before the dialog, which offers a file of that name.
     printer().setDocName(documentName());
-    QPrintDialog dialog(&printer(), window_);
+    QPrintDialog dialog(&printer(), parent);
     dialog.setWindowModality(Qt::WindowModal);
     // Nothing to choose but the printer, its settings and the pages.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -89,12 +99,10 @@ PrintCommand::Outcome PrintCommand::run() {
     nameDialogControls(&dialog);
     // Once the dialog has shown the printer's file, from within its own loop.
     QTimer::singleShot(0, &dialog, [&dialog] { offerOutputFile(&dialog, documentName()); });
-    if (dialog.exec() != QDialog::Accepted) return Outcome::Cancelled;
-    return print(printer());
+    return dialog.exec() == QDialog::Accepted;
 }
 
-PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
-    if (!available()) return Outcome::Cancelled;
+report::ReportContent PrintCommand::report() const {
     const bool rightToLeft = window_->isRightToLeft();
     // Amounts among right-to-left words keep the order the regional settings gave them.
     const auto figure = [rightToLeft](const QString& text) {
@@ -120,12 +128,16 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     content.interestLegend = tr("Interest");
     //: The picture's legend: the part of a payment that repays the loan.
     content.principalLegend = tr("Principal");
-    //: The foot of every printed page: %1 is its number, %2 the number of pages.
-    content.pageFoot = tr("Page %1 of %2");
+    content.pageFoot = pageOfPages();
     content.rows = rows_;
     content.money = loan::RegionalCurrencySettings();
     content.rightToLeft = rightToLeft;
+    return content;
+}
 
+PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
+    if (!available()) return Outcome::Cancelled;
+    const report::ReportContent content = report();
     // The job's and the PDF's title.
     printer.setDocName(documentName());
     const int pages = report::reportPageCount(printer, content);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "loan.h"
+#include "report_content.h"
 
 class QPrinter;
 class QWidget;
@@ -45,8 +46,17 @@ class PrintCommand : public QObject {
 
     // Asks for a printer and prints. Does nothing while there is nothing to print.
     Outcome run();
+    // Qt's print dialog for the printer, modal to PARENT: whether its Print was pressed.
+    bool choosePrinter(QWidget* parent);
     // Prints on PRINTER as it is set up, without asking.
     Outcome print(QPrinter& printer);
+
+    // The report that a print shows, in the window's language and direction.
+    report::ReportContent report() const;
+    // The job's and the PDF's title, and the name of the file offered.
+    static QString documentName();
+    // "Page %1 of %2", as the foot of every printed page says it.
+    static QString pageOfPages();
 
   private:
     QWidget* window_;

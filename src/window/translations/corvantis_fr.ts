@@ -72,6 +72,24 @@
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Zoom factor</source>
+        <extracomment>The print preview&apos;s list of zoom factors (&quot;100%&quot;, ...), as a screen reader names it.</extracomment>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <extracomment>The print preview&apos;s field with the number of the page shown, as a screen reader names it.</extracomment>
+        <translation>Page actuelle</translation>
+    </message>
+    <message>
+        <source>Preview of the pages</source>
+        <extracomment>What a screen reader calls the print preview&apos;s area that shows the pages.</extracomment>
+        <translation>Aperçu des pages</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleGrid</name>
     <message>
         <source>Copy</source>
@@ -84,6 +102,10 @@
     <message>
         <source>Print…</source>
         <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print Preview…</source>
+        <translation>Aperçu avant impression…</translation>
     </message>
 </context>
 <context>

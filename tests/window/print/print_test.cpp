@@ -107,7 +107,8 @@ class PrintTest : public QObject {
     // Ctrl+P opens no dialog.
     void nothingToPrintBeforeCalculate() {
         const QStringList items = menuItems();
-        QCOMPARE(items.mid(1), QStringList({"Select All", "-", "Print… (disabled)"}));
+        QCOMPARE(items.mid(1), QStringList({"Select All", "-", "Print Preview… (disabled)",
+                                            "Print… (disabled)"}));
         bool seen = false;
         answerPrintDialog(false, &seen, 200);
         QTest::keyClick(ui->EditAmount, Qt::Key_P, Qt::ControlModifier);
