@@ -1,12 +1,21 @@
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <clocale>
 
+#include "form_main.h"
+#include "print/print_command.h"
 #include "sample_report.h"
 #include "schedule_report.h"
 
@@ -66,11 +75,60 @@ void BM_PrintFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintFloor)->Unit(benchmark::kMillisecond);
 
+// The window after Calculate of the largest schedule, its printer writing a PDF file.
+struct LargestInTheWindow {
+    TFormMain form;
+    LargestInTheWindow() {
+        form.findChild<QLineEdit*>(QStringLiteral("EditAmount"))->setText(QStringLiteral("150000"));
+        form.findChild<QLineEdit*>(QStringLiteral("EditLength"))->setText(QStringLiteral("100"));
+        form.findChild<QLineEdit*>(QStringLiteral("EditInterest"))->setText(QStringLiteral("7"));
+        form.findChild<QComboBox*>(QStringLiteral("ComboPeriod"))->setCurrentIndex(0);
+        form.ButtonCalculateClick();
+        QPrinter& printer = form.printCommand().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputPath());
+    }
+};
+
+// Printing it from the window to a PDF file, as Print in the print dialog does: the same
+// printer, resolution and paper as the preview's.
+void BM_PrintLargestScheduleFromTheWindow(benchmark::State& state) {
+    LargestInTheWindow window;
+    PrintCommand& command = window.form.printCommand();
+    for (auto _ : state)
+        if (command.print(command.printer()) != PrintCommand::Outcome::Printed)
+            state.SkipWithError("the print failed");
+}
+BENCHMARK(BM_PrintLargestScheduleFromTheWindow)->Unit(benchmark::kMillisecond);
+
+// Opening the preview of it, as Ctrl+Shift+P does, until its first page has been drawn on the
+// screen; then it is closed.
+void BM_OpenThePreviewOfTheLargestSchedule(benchmark::State& state) {
+    LargestInTheWindow window;
+    for (auto _ : state) {
+        bool drawn = false;
+        // From within the preview's own loop, once it is shown.
+        QTimer::singleShot(0, [&drawn] {
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(shown);
+                if (preview == nullptr || !preview->isVisible()) continue;
+                preview->repaint();
+                drawn = true;
+                preview->reject();
+            }
+        });
+        window.form.PrintPreviewClick();
+        if (!drawn) state.SkipWithError("the preview did not open");
+    }
+}
+BENCHMARK(BM_OpenThePreviewOfTheLargestSchedule)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    std::setlocale(LC_ALL, "en_US.UTF-8");  // the window's money; the others set their own
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
