@@ -1,9 +1,12 @@
 #include "schedule_report.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "loan_chart.h"
 #include "report_layout.h"
@@ -37,6 +40,29 @@ class FigureWidths {
     QHash<char16_t, double> advances;
 };
 
+// TEXT laid out in the painter's direction in AREA as drawText lays it out (FLAGS: its
+// alignment), drawn as the outlines of its glyphs.
+void outlined(QPainter& painter, const QRectF& area, int flags, const QString& text) {
+    QTextLayout layout(text, painter.font(), painter.device());
+    // As drawText takes it: left and right are the leading and trailing edges.
+    Qt::Alignment alignment = Qt::Alignment(flags & Qt::AlignHorizontal_Mask);
+    if (!(alignment & (Qt::AlignRight | Qt::AlignHCenter))) alignment |= Qt::AlignLeft;
+    if (painter.layoutDirection() == Qt::RightToLeft && !(alignment & Qt::AlignAbsolute) &&
+        (alignment & (Qt::AlignLeft | Qt::AlignRight)))
+        alignment ^= Qt::AlignLeft | Qt::AlignRight;
+    QTextOption option(alignment);
+    option.setTextDirection(painter.layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    const double top = area.top() + (area.height() - line.height()) / 2;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        painter.drawGlyphRun(QPointF(area.left(), top), run);
+}
+
 class ReportPainter {
   public:
     ReportPainter(QPainter& painter, const ReportContent& content, const ReportLayout& layout)
@@ -44,7 +70,8 @@ class ReportPainter {
           content(content),
           layout(layout),
           figures(layout.tableFont),
-          padding(layout.pointSize * 4) {}
+          padding(layout.pointSize * 4),
+          keepsNoDirection(painter.paintEngine()->type() == QPaintEngine::Picture) {}
 
     void paintPage(int index) {
         double top = layout.page.top();
@@ -73,7 +100,10 @@ class ReportPainter {
     // Words in the report's direction, at the leading edge of AREA.
     void words(const QRectF& area, const QString& text, int alignment = Qt::AlignLeft) {
         painter.setLayoutDirection(content.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(area, alignment | Qt::AlignVCenter, text);
+        if (content.rightToLeft && keepsNoDirection)
+            outlined(painter, area, alignment | Qt::AlignVCenter, text);
+        else
+            painter.drawText(area, alignment | Qt::AlignVCenter, text);
     }
 
     double paintHead(double top) {
@@ -162,6 +192,9 @@ class ReportPainter {
     const ReportLayout& layout;
     FigureWidths figures;
     double padding;
+    // A picture (a print preview's page) keeps each run of text but plays it back left to
+    // right, which moves the spaces and marks at the ends of right-to-left runs.
+    bool keepsNoDirection;
 };
 
 ReportLayout layoutFor(QPagedPaintDevice& device, const ReportContent& content) {
