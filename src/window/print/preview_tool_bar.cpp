@@ -10,12 +10,14 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <vector>
@@ -135,6 +137,13 @@ void nameFields(QPrintPreviewDialog* dialog, QToolBar* bar) {
 // Qt's styles mark a tool button that has the focus as they mark a checked one, or not at all:
 // a frame goes round it, in the colour of the text.
 void frameTheFocusedButton(QPrintPreviewDialog* dialog) {
+    // The frame stands just outside the button: the page count beside Next page keeps clear of
+    // it.
+    for (QLabel* count : dialog->findChildren<QLabel*>()) {
+        const int room = count->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, count);
+        count->setContentsMargins(dialog->isRightToLeft() ? QMargins(room + 1, 0, 0, 0)
+                                                          : QMargins(0, 0, room + 1, 0));
+    }
     auto* frame = new QFocusFrame(dialog);
     QObject::connect(
         qApp, &QApplication::focusChanged, frame, [frame, dialog](QWidget*, QWidget* now) {
