@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
-# check_installer.sh INSTALLER [ZIP]: the Windows installer, under Wine, in a fresh prefix.
-# Installs silently for the current user and then for all users, so that both installs stand
-# side by side, and checks each: its files (exactly the portable ZIP's, when given, and the
-# uninstaller), its entry in the installed apps, its Start menu shortcut, a program without a
-# console that shows its window, in German with Qt's German texts, from the DLLs of its folder.
-# Then uninstalls each with its uninstaller started from its folder, with no mode given, and
-# checks that nothing of it is left and that the other install is untouched.
+# check_installer.sh INSTALLER ZIP [BUILD_DIR]: the Windows installer, under Wine, in a fresh
+# prefix. Installs silently for the current user and then for all users, so that both installs
+# stand side by side, and checks each: its files (exactly the portable ZIP's, and the
+# uninstaller), its entry in the installed apps, its Start menu shortcut, its versions as
+# Windows reads them, a program without a console that shows its window, in German with Qt's
+# German texts, from the DLLs of its folder. Then, over the install for the current user, the
+# next version, made by make_installer.sh from the ZIP's files less the style plugin and from
+# BUILD_DIR's installer configuration (by default the folder above INSTALLER's) with the next
+# version: refused, and nothing changed, while the installed program runs, as its uninstaller
+# is; then installed, leaving exactly its own files, one entry and one shortcut; the first
+# version over it refused, nothing changed; a copy of the install in another folder
+# uninstalled, leaving both entries and shortcuts. Last, uninstalls each install with its
+# uninstaller started from its folder, with no mode given, and checks that nothing of it is
+# left and that the other install is untouched.
 # Runs on DISPLAY (an X server without a window manager, such as Xvfb), else on an Xvfb of its
-# own; needs Wine, xdotool, python3 and the de_DE.UTF-8 locale. Prints one PASS or FAIL line;
-# exits non-zero on failure.
+# own; needs Wine, makensis, xdotool, python3 and the de_DE.UTF-8 locale. Prints one PASS or
+# FAIL line; exits non-zero on failure.
 set -euo pipefail
-installer=$(realpath "${1:?usage: check_installer.sh INSTALLER [ZIP]}")
-zip=${2:+$(realpath "$2")}
+usage='usage: check_installer.sh INSTALLER ZIP [BUILD_DIR]'
+installer=$(realpath "${1:?$usage}")
+zip=$(realpath "${2:?$usage}")
+build=$(realpath "${3:-$(dirname "$installer")/..}")
+project=$(realpath "$(dirname "$0")/../../..")
 version=$(basename "$installer" | sed -n 's/^Corvantis-\(.*\)-setup\.exe$/\1/p')
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvantis'
+config=$build/packaging/windows/installer.nsh
 
 fail() { echo "FAIL: $*"; exit 1; }
 [ -n "$version" ] || fail "$installer is not named Corvantis-VERSION-setup.exe"
+[ -f "$config" ] || fail "no installer configuration $config: give the installer's BUILD_DIR"
+windows_version=$(sed -n 's/^!define PRODUCT_WINDOWS_VERSION "\([0-9.]*\)".*/\1/p' "$config")
+[[ $windows_version =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+    fail "$config gives no four-part Windows version: '$windows_version'"
 
 # Debian's wine64 package keeps its programs out of PATH.
 find_program() {
@@ -52,10 +67,28 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY
 fi
 
+mkdir "$work/portable"
+python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
+    "$zip" "$work/portable"
+[ -d "$work/portable/Corvantis" ] || fail "the zip holds no folder Corvantis"
+
+# The next version, from the same files less one the first shipped (the style plugin, whose
+# name changes with Qt's version), made while the prefix is made.
+next_version=${windows_version%.*}.$((${windows_version##*.} + 1))
+next_installer=$work/Corvantis-$next_version-setup.exe
+cp -r "$work/portable/Corvantis" "$work/next"
+compgen -G "$work/next/plugins/styles/*.dll" > /dev/null || fail "the zip holds no style plugin"
+rm -r "$work/next/plugins/styles"
+sed -e "s/^!define PRODUCT_VERSION .*/!define PRODUCT_VERSION \"$next_version\"/" \
+    -e "s/^!define PRODUCT_WINDOWS_VERSION .*/!define PRODUCT_WINDOWS_VERSION \"$next_version\"/" \
+    "$config" > "$work/next.nsh"
+"$project/packaging/windows/make_installer.sh" "$work/next.nsh" "$work/next" "$next_installer" \
+    > "$work/next.log" 2>&1 &
+making_next=$!
+
 "$wine" wineboot --init > /dev/null 2>&1
 "$wineserver" -w
 win() { "$wine" "$@" 2> /dev/null | tr -d '\r'; }
-unix_path() { win winepath -u "$1"; }
 
 # Where each mode installs, and the Start menu it uses, as this Windows names them.
 mapfile -t folders < <(win cmd /c 'echo %LOCALAPPDATA%&echo %APPDATA%&echo %ProgramW6432%&echo %ProgramData%')
@@ -66,13 +99,17 @@ menu[CurrentUser]="${folders[1]}\\Microsoft\\Windows\\Start Menu\\Programs"
 root[AllUsers]=HKLM
 folder[AllUsers]="${folders[2]}\\Corvantis"
 menu[AllUsers]="${folders[3]}\\Microsoft\\Windows\\Start Menu\\Programs"
-
-if [ -n "$zip" ]; then
-    mkdir "$work/portable"
-    python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
-        "$zip" "$work/portable"
-    [ -d "$work/portable/Corvantis" ] || fail "the zip holds no folder Corvantis"
-fi
+# The same as Linux names them (each winepath is a Wine process: asked once).
+copy='C:\Corvantis copy'
+mapfile -t paths < <(win winepath -u "${folder[CurrentUser]}" "${menu[CurrentUser]}" \
+    "${folder[AllUsers]}" "${menu[AllUsers]}" "$copy")
+declare -A unix_folder unix_menu
+unix_folder[CurrentUser]=${paths[0]}
+unix_menu[CurrentUser]=${paths[1]}
+unix_folder[AllUsers]=${paths[2]}
+unix_menu[AllUsers]=${paths[3]}
+unix_copy=${paths[4]:-}
+[ -n "$unix_copy" ] || fail "winepath names no Linux paths: ${paths[*]}"
 
 # The subsystem field of a PE file's optional header: 2 is a GUI program, 3 a console one.
 pe_subsystem() {
@@ -83,7 +120,7 @@ pe_subsystem() {
 
 check_installed() {
     local mode=$1 dir value size
-    dir=$(unix_path "${folder[$mode]}")
+    dir=${unix_folder[$mode]}
     [ -f "$dir/corvantis.exe" ] || fail "$mode: no ${folder[$mode]}\\corvantis.exe"
     for file in uninstall.exe qt.conf plugins/platforms/qwindows.dll translations/qtbase_de.qm; do
         [ -f "$dir/$file" ] || fail "$mode: $file is not installed"
@@ -100,10 +137,14 @@ check_installed() {
         grep -qF "VALUE \"ProductVersion\", \"$version\"" "$work/resources.rc" ||
         fail "$mode: corvantis.exe names no product Corvantis $version"
     grep -q 'RT_MANIFEST' "$work/resources.rc" || fail "$mode: corvantis.exe has no manifest"
-    if [ -n "$zip" ]; then
-        diff -r -x uninstall.exe "$work/portable/Corvantis" "$dir" > "$work/diff" ||
-            fail "$mode: the installed files are not the zip's: $(head -c 600 "$work/diff")"
-    fi
+    grep -qaF "version=\"$windows_version\"" "$dir/corvantis.exe" ||
+        fail "$mode: the manifest of corvantis.exe is not of version $windows_version"
+    for field in FILEVERSION PRODUCTVERSION; do
+        grep -q "^ *$field ${windows_version//./, }\r\?$" "$work/resources.rc" ||
+            fail "$mode: the $field of corvantis.exe is not $windows_version"
+    done
+    diff -r -x uninstall.exe "$work/portable/Corvantis" "$dir" > "$work/diff" ||
+        fail "$mode: the installed files are not the zip's: $(head -c 600 "$work/diff")"
 
     # The installed apps' entry.
     declare -A entry=()
@@ -134,7 +175,7 @@ check_installed() {
         fail "$mode: EstimatedSize is $((value)) KiB, the files take $size KiB"
 
     local shortcut
-    shortcut=$(unix_path "${menu[$mode]}\\Corvantis.lnk")
+    shortcut=${unix_menu[$mode]}/Corvantis.lnk
     [ -f "$shortcut" ] || fail "$mode: no Start menu shortcut ${menu[$mode]}\\Corvantis.lnk"
     grep -qaF "${folder[$mode]}\\corvantis.exe" "$shortcut" ||
         fail "$mode: the shortcut does not start ${folder[$mode]}\\corvantis.exe"
@@ -146,7 +187,7 @@ check_installed() {
 # German translation from the translations folder below it (through qt.conf).
 check_window_shows() {
     local mode=$1 program dir dll traced
-    dir=$(unix_path "${folder[$mode]}")
+    dir=${unix_folder[$mode]}
     LC_ALL=de_DE.UTF-8 WINEDEBUG=+loaddll,+file \
         "$wine" "${folder[$mode]}\\corvantis.exe" > "$work/program.log" 2>&1 &
     program=$!
@@ -186,10 +227,76 @@ check_window_shows() {
 
 check_removed() {
     local mode=$1
-    [ ! -e "$(unix_path "${folder[$mode]}")" ] || fail "$mode: ${folder[$mode]} is left"
-    [ ! -e "$(unix_path "${menu[$mode]}\\Corvantis.lnk")" ] || fail "$mode: the shortcut is left"
+    [ ! -e "${unix_folder[$mode]}" ] || fail "$mode: ${folder[$mode]} is left"
+    [ ! -e "${unix_menu[$mode]}/Corvantis.lnk" ] || fail "$mode: the shortcut is left"
     ! win reg query "${root[$mode]}\\$key" > /dev/null || fail "$mode: ${root[$mode]}\\$key is left"
 }
+
+# What an install is, to see that a refused run changed nothing: both modes' files with their
+# contents, their entries and their shortcuts.
+snapshot() {
+    local mode dir shortcut
+    for mode in CurrentUser AllUsers; do
+        echo "== $mode"
+        dir=${unix_folder[$mode]}
+        [ ! -d "$dir" ] || (cd "$dir" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
+        win reg query "${root[$mode]}\\$key" || true
+        shortcut=${unix_menu[$mode]}/Corvantis.lnk
+        [ ! -f "$shortcut" ] || sha256sum < "$shortcut"
+    done
+}
+
+# A run that must be refused: its exit code, and nothing changed.
+expect_refused() {
+    local code=$1 what=$2 status=0
+    shift 2
+    snapshot > "$work/before"
+    "$wine" "$@" > /dev/null 2>&1 || status=$?
+    [ "$status" = "$code" ] || fail "$what: exit code $status, not $code"
+    snapshot > "$work/after"
+    diff "$work/before" "$work/after" > "$work/diff" ||
+        fail "$what changed the installs: $(head -c 600 "$work/diff")"
+}
+
+# The installed program running, as a user leaves it, until stop_program.
+start_program() {
+    local mode=$1
+    "$wine" "${folder[$mode]}\\corvantis.exe" > /dev/null 2>&1 &
+    program=$!
+    for _ in $(seq 40); do
+        xdotool search --onlyvisible --pid "$program" --name '^Corvantis' > /dev/null 2>&1 && return
+        kill -0 "$program" 2> /dev/null || fail "$mode: corvantis.exe ended"
+        sleep 0.5
+    done
+    fail "$mode: no Corvantis window within 20 s"
+}
+stop_program() {
+    "$wineserver" -k
+    wait "$program" || true
+}
+
+# The next version's install: exactly its files and the uninstaller, and one entry, of that
+# version, and one shortcut, in the installed apps and the Start menu of its mode.
+check_upgraded() {
+    local mode=$1 dir entries shortcuts
+    dir=${unix_folder[$mode]}
+    [ -f "$dir/uninstall.exe" ] || fail "$mode, the next version: no uninstaller"
+    diff -r -x uninstall.exe "$work/next" "$dir" > "$work/diff" ||
+        fail "$mode, the next version: the installed files are not its own: $(head -c 600 "$work/diff")"
+    win reg query "${root[$mode]}\\${key%\\*}" /s > "$work/entries"
+    entries=$(grep -c '^ *DisplayName  *REG_SZ  *Corvantis$' "$work/entries" || true)
+    [ "$entries" = 1 ] || fail "$mode, the next version: $entries entries in the installed apps"
+    grep -q "^ *DisplayVersion  *REG_SZ  *$next_version$" "$work/entries" ||
+        fail "$mode, the next version: the entry is not of version $next_version"
+    shortcuts=$(grep -laF "${folder[$mode]}\\corvantis.exe" "${unix_menu[$mode]}"/*.lnk | wc -l)
+    [ "$shortcuts" = 1 ] || fail "$mode, the next version: $shortcuts Start menu shortcuts"
+}
+
+x86_64-w64-mingw32-windres -i "$installer" -O rc > "$work/installer.rc" ||
+    fail "the installer's resources cannot be read"
+grep -q "^ *FILEVERSION ${windows_version//./, }\r\?$" "$work/installer.rc" &&
+    grep -q "^ *PRODUCTVERSION ${windows_version//./, }\r\?$" "$work/installer.rc" ||
+    fail "the installer's version information is not of version $windows_version"
 
 for mode in CurrentUser AllUsers; do
     "$wine" "$installer" /S "/$mode" || fail "$mode: the installer failed"
@@ -199,6 +306,35 @@ for mode in CurrentUser AllUsers; do
 done
 check_installed CurrentUser  # the install for all users left it as it was
 
+# The next version over the install for the current user. While the installed program runs,
+# neither it nor the uninstaller (run in its folder, so that its own exit code is seen) touch
+# a file (exit code 4, Corvantis is running).
+wait "$making_next" || fail "the next version's installer: $(tail -c 600 "$work/next.log")"
+start_program CurrentUser
+expect_refused 4 "the next version while Corvantis runs" "$next_installer" /S /CurrentUser
+expect_refused 4 "the uninstaller while Corvantis runs" \
+    "${folder[CurrentUser]}\\uninstall.exe" /S "_?=${folder[CurrentUser]}"
+stop_program
+"$wine" "$next_installer" /S /CurrentUser || fail "the next version's installer failed"
+"$wineserver" -w
+check_upgraded CurrentUser
+check_installed AllUsers
+# The first version over the next: refused (exit code 3, a later version is installed).
+expect_refused 3 "the earlier version over the next" "$installer" /S /CurrentUser
+
+# A copy of an install in another folder: its uninstaller, told either mode, removes the copy
+# and leaves both entries and shortcuts, which name the installs' own folders.
+for mode in CurrentUser AllUsers; do
+    cp -r "${unix_folder[$mode]}" "$unix_copy"
+    snapshot > "$work/before"
+    "$wine" "$copy\\uninstall.exe" /S "/$mode" || fail "$mode: the copy's uninstaller failed"
+    "$wineserver" -w
+    [ ! -e "$unix_copy" ] || fail "$mode: the copy's uninstaller left $copy"
+    snapshot > "$work/after"
+    diff "$work/before" "$work/after" > "$work/diff" ||
+        fail "$mode: the copy's uninstaller changed the installs: $(head -c 600 "$work/diff")"
+done
+
 # An uninstaller copies itself away and returns at once; the copy ends with the prefix's last
 # process.
 for mode in CurrentUser AllUsers; do
@@ -207,4 +343,4 @@ for mode in CurrentUser AllUsers; do
     check_removed "$mode"
     [ "$mode" = AllUsers ] || check_installed AllUsers
 done
-echo "PASS: $(basename "$installer") installs, runs and uninstalls for the current user and for all users"
+echo "PASS: $(basename "$installer") installs, runs and uninstalls for the current user and for all users; the next version replaces it, not while it runs, and is not replaced by it"
