@@ -1,7 +1,7 @@
 ; The Corvantis installer for 64-bit Windows (NSIS 3), made by make_installer.sh:
 ;   makensis -DCONFIG=BUILD/packaging/windows/installer.nsh -DFILES=install.nsh
 ;            -DUNFILES=uninstall_files.nsh -DUNFOLDERS=uninstall_folders.nsh
-;            -DOUTFILE=Corvantis-VERSION-setup.exe corvantis.nsi
+;            -DOUTFILE=Corvantis-VERSION-setup.exe [-DSIGN=sign.sh] corvantis.nsi
 ; For all users into Program Files (with administrator rights, asked for once, when chosen), or
 ; for the current user into their own programs folder (asking for none): chosen on a page, or
 ; with /AllUsers or /CurrentUser on the command line (a silent install takes /S).
@@ -36,6 +36,12 @@ Target amd64-unicode  ; the 64-bit stub: the program is 64-bit, and a 64-bit Win
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+!ifdef SIGN
+    ; Signed by the command SIGN (sign.sh): the uninstaller before the installer holds it, the
+    ; installer once it is written.
+    !uninstfinalize '"${SIGN}" "%1"' = 0
+    !finalize '"${SIGN}" "%1"' = 0
+!endif
 BrandingText "${PRODUCT} ${PRODUCT_VERSION}"
 ; The same files make the same installer: no file times in its data, a compression without
 ; randomness.

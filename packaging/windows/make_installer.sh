@@ -3,7 +3,8 @@
 # FOLDER, with a Windows build's CONFIG (BUILD/packaging/windows/installer.nsh: the version, the
 # publisher, the licence and the icon). It installs them by name, each folder made before its
 # files, and its uninstaller removes them by name, then the folders among them, deepest first.
-# Needs makensis (NSIS 3); its warnings are errors.
+# Where sign.sh has a certificate, the uninstaller and the installer are signed. Needs makensis
+# (NSIS 3); its warnings are errors.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 config=$(realpath "${1:?usage: make_installer.sh CONFIG FOLDER OUTFILE}")
@@ -29,6 +30,8 @@ trap 'rm -rf "$work"' EXIT
     find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r |
         sed 's|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|' > "$work/uninstall_folders.nsh"
 )
+signing=()
+"$here/sign.sh" --configured && signing=(-DSIGN="$here/sign.sh") || [ $? = 1 ]
 makensis -V2 -WX -INPUTCHARSET UTF8 -DCONFIG="$config" -DFILES="$work/install.nsh" \
     -DUNFILES="$work/uninstall_files.nsh" -DUNFOLDERS="$work/uninstall_folders.nsh" \
-    -DOUTFILE="$outfile" "$here/corvantis.nsi"
+    -DOUTFILE="$outfile" "${signing[@]}" "$here/corvantis.nsi"
