@@ -29,7 +29,8 @@ from session_checks import check, expected_outcome, find, finish, give_the_windo
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
 LOCALE = sys.argv[5] if len(sys.argv) > 5 and sys.argv[5] else None
-# With CORVANTIS_ORCA_SCENE=print-dialog: the print dialog, heard from Ctrl+P to Escape and Print.
+# With CORVANTIS_ORCA_SCENE=print-dialog: the print dialog, heard from Ctrl+P to Escape and Print;
+# print-preview: the print preview, heard from Ctrl+Shift+P to Escape.
 SCENE = os.environ.get("CORVANTIS_ORCA_SCENE", "window")
 LOG = os.path.join(WORK, "orca.log")
 OPENED = os.path.join(WORK, "opened")
@@ -208,6 +209,9 @@ def main():
         if SCENE == "print-dialog":
             from print_dialog_scene import run_print_dialog
             run_print_dialog(sys.modules[__name__], app)
+        elif SCENE == "print-preview":
+            from print_preview_scene import run_print_preview
+            run_print_preview(sys.modules[__name__], app)
         else:
             run_translated(app) if LOCALE else run(app)
     finally:
