@@ -5,14 +5,23 @@
 #include <windows.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <string_view>
+#include <thread>
 
 #include "application.h"
 #include "form_controls.h"
 #include "modal_catcher.h"
+#include "print/print_command.h"
+#include "when_shown.h"
 
 namespace {
 
@@ -75,6 +84,67 @@ QByteArray clipboardData(UINT format) {
     }
     CloseClipboard();
     return data;
+}
+
+// The system's print dialog (comdlg32's, no Qt window) of this process: a dialog holding the
+// page range's first box (edt1).
+HWND systemPrintDialog() {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t className[16] = {};
+            GetClassNameW(window, className, 16);
+            if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
+                std::wstring_view(className) != L"#32770")
+                return TRUE;
+            const bool hasPageRange =
+                !EnumChildWindows(
+                    window,
+                    [](HWND child, LPARAM) -> BOOL { return GetDlgCtrlID(child) != 0x480; }, 0);
+            if (!hasPageRange) return TRUE;
+            reinterpret_cast<Search*>(parameter)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Looks, from a thread of its own (the system's dialog runs its own loop in the test's
+// thread), for the system's print dialog, and cancels it as its Cancel button does.
+class PrintDialogCanceller {
+public:
+    PrintDialogCanceller()
+        : thread_([this] {
+              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+              while (!stop_ && std::chrono::steady_clock::now() < until) {
+                  if (HWND dialog = systemPrintDialog()) {
+                      seen_ = true;
+                      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~PrintDialogCanceller() { finish(); }
+    // Whether the dialog was seen (and cancelled), once the search is over.
+    bool finish() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return seen_;
+    }
+
+private:
+    std::atomic<bool> stop_{false}, seen_{false};
+    std::thread thread_;
+};
+
+// The jobs that the test's CUPS queue has received (tests/printing/with_cups_queue).
+QDir receivedJobs() {
+    return QDir(QStringLiteral("Z:") + qEnvironmentVariable("CORVANTIS_PRINT_JOBS"));
 }
 
 }  // namespace
@@ -162,6 +232,45 @@ private slots:
         QVERIFY(html.contains("StartFragment:"));
         QVERIFY(html.contains("<table"));
         QVERIFY(html.contains(expected.firstRow[3].toUtf8()));
+    }
+
+    // The preview opens, and its Print (Ctrl+P) opens the system's print dialog for the printer
+    // that Wine's spooler finds (a CUPS queue of the test's own); Cancel there goes back to the
+    // preview, with nothing printed.
+    void thePreviewsPrintOpensTheSystemsPrintDialog() {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            QSKIP("the system's print dialog is the windows platform's");
+        QVERIFY2(qEnvironmentVariableIsSet("CORVANTIS_PRINT_JOBS"),
+                 "run with a printer (tests/printing/with_cups_queue)");
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        const QPrinter& printer = form->printCommand().printer();
+        // Without a printer Qt's print dialog refuses a PDF printer and shows nothing.
+        QVERIFY2(printer.outputFormat() == QPrinter::NativeFormat, "Wine lists no printer");
+        QCOMPARE(printer.printerName(), QStringLiteral("Corvantis-Test"));
+        bool previewOpened = false, dialogSeen = false, previewOpenAfter = false;
+        whenShown(
+            "QPrintPreviewDialog",
+            [&](QWidget* window) {
+                previewOpened = true;
+                auto* preview = static_cast<QPrintPreviewDialog*>(window);
+                preview->activateWindow();
+                QTest::qWait(200);
+                PrintDialogCanceller canceller;
+                // Returns once the system's dialog has closed.
+                QTest::keyClick(preview->focusWidget() ? preview->focusWidget() : preview,
+                                Qt::Key_P, Qt::ControlModifier);
+                dialogSeen = canceller.finish();
+                previewOpenAfter = preview->isVisible() && systemPrintDialog() == nullptr;
+                preview->reject();
+            },
+            20000);
+        form->PrintPreviewClick();
+        QVERIFY(previewOpened);
+        QVERIFY2(dialogSeen, "the system's print dialog did not open");
+        QVERIFY(previewOpenAfter);
+        QTest::qWait(1000);  // a job would reach the queue within it
+        QVERIFY(receivedJobs().exists());
+        QCOMPARE(receivedJobs().entryList(QDir::Files), QStringList());
     }
 
     void aChangeOfTheRegionalSettingsCountsAtTheNextCalculate() {
