@@ -33,18 +33,7 @@ windows_version=$(sed -n 's/^!define PRODUCT_WINDOWS_VERSION "\([0-9.]*\)".*/\1/
 [[ $windows_version =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
     fail "$config gives no four-part Windows version: '$windows_version'"
 
-# Debian's wine64 package keeps its programs out of PATH.
-find_program() {
-    local candidate
-    for candidate in "$@"; do
-        [ -x "$candidate" ] && { echo "$candidate"; return; }
-        command -v "$candidate" && return
-    done
-    return 1
-}
-wine=$(find_program /usr/lib/wine/wine64 wine64 wine) || fail "Wine is not installed"
-wineserver=$(find_program /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wineserver) ||
-    fail "Wine's wineserver is not installed"
+source "$project/tests/packaging/windows/wine_programs.sh"
 
 work=$(mktemp -d /tmp/corvantis-installer.XXXXXX)
 xvfb=
@@ -54,9 +43,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# No Mono or Gecko questions; no menu entries of the shortcuts on this machine's desktop.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+use_prefix "$work/prefix"
 
 if [ -z "${DISPLAY:-}" ]; then
     Xvfb -displayfd 3 -nolisten tcp 3> "$work/display" 2> /dev/null &

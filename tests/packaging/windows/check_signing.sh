@@ -35,19 +35,8 @@ for run in 1 2; do
     "$project/scripts/package-windows" "$build" "$work/package$run" > "$work/package$run.log" 2>&1 &
     pids+=($!)
 done
-find_program() {
-    local candidate
-    for candidate in "$@"; do
-        [ -x "$candidate" ] && { echo "$candidate"; return; }
-        command -v "$candidate" && return
-    done
-    return 1
-}
-wine=$(find_program /usr/lib/wine/wine64 wine64 wine) || fail "Wine is not installed"
-wineserver=$(find_program /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wineserver) ||
-    fail "Wine's wineserver is not installed"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+source "$project/tests/packaging/windows/wine_programs.sh"
+use_prefix "$work/prefix"
 "$wine" wineboot --init > /dev/null 2>&1
 for run in 1 2; do
     wait "${pids[run - 1]}" || fail "package: $(tail -c 600 "$work/package$run.log")"
