@@ -79,6 +79,13 @@ private:
     }
 };
 
+// Replaces FORM, and UI with it, by a new window, shown.
+inline void openWindow(std::unique_ptr<TFormMain>& form, std::unique_ptr<FormControls>& ui) {
+    form = std::make_unique<TFormMain>();
+    ui = std::make_unique<FormControls>(*form);
+    QVERIFY(platform::showWindow(form.get()));
+}
+
 // Closes the window the test opened, once its frames are answered (see platform::settleFrames).
 inline void closeWindow(std::unique_ptr<TFormMain>& form, std::unique_ptr<FormControls>& ui) {
     ui.reset();

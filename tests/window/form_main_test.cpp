@@ -72,9 +72,7 @@ private slots:
     }
 
     void init() {
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openWindow(form, ui);
     }
 
     void cleanup() {

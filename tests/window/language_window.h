@@ -16,7 +16,5 @@ inline void openInLanguage(std::unique_ptr<TFormMain>& form, std::unique_ptr<For
     QVERIFY2(std::setlocale(LC_ALL, locale) != nullptr,
              qPrintable(QStringLiteral("%1 is not installed").arg(locale)));
     installLanguage(language);
-    form = std::make_unique<TFormMain>();
-    ui = std::make_unique<FormControls>(*form);
-    QVERIFY(platform::showWindow(form.get()));
+    openWindow(form, ui);
 }

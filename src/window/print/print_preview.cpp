@@ -43,7 +43,8 @@ void PrintPreview::run() {
         connect(print, &QAction::triggered, this, [this, &dialog] { choosePrinter(&dialog); });
     }
     adaptPreviewToolBar(&dialog);
-    new PageAnnouncer(dialog.findChild<QPrintPreviewWidget*>());
+    // The dialog owns the announcer through its pages' widget.
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) new PageAnnouncer(preview);
     if (QGraphicsView* pages = pagesView(&dialog)) pages->setFocus();
     printChosen_ = false;
     dialog.exec();

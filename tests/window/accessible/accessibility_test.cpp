@@ -51,9 +51,7 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<FormControls> ui;
 
     void Open() {
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openWindow(form, ui);
     }
 
   private slots:

@@ -57,9 +57,7 @@ class CopyTest : public QObject {
     }
 
     void init() {
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openWindow(form, ui);
     }
 
     void cleanup() {

@@ -94,9 +94,7 @@ class PrintTest : public QObject {
     }
 
     void init() {
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openWindow(form, ui);
     }
 
     void cleanup() {
