@@ -151,8 +151,27 @@ def type_text(text):
     spoken()
 
 
-def hears(keys, expected, what):
-    heard = key(*keys.split())
+def key_awaited(chord, limit=10.0):
+    """A key that opens or closes the drop-down list: Orca's words are read once it has begun to
+    speak, and then stopped. A slow build (under the sanitizers, on a loaded machine) can take
+    longer to show or hide the list than Orca's pause between utterances. The keys are held
+    down a moment, as a person holds them: on Wayland the list opens as a popup that the
+    compositor may refuse for a key already released, and keys held 40 ms (or xdotool's 6 ms) have
+    been seen to leave F4 or Alt+Down without a list now and then, under load."""
+    before = os.path.getsize(LOG)
+    # xdotool holds each key down for half the delay.
+    subprocess.run(["xdotool", "key", "--delay", "300", chord], check=True)
+    end = time.monotonic() + limit
+    while time.monotonic() < end and os.path.getsize(LOG) == before:
+        time.sleep(0.1)
+    settle()
+    heard = spoken()
+    print(f"        {chord}: {heard}", flush=True)
+    return heard
+
+
+def hears(keys, expected, what, awaited=False):
+    heard = key_awaited(keys) if awaited else key(*keys.split())
     check(heard == expected, f"{what}: {expected}" + ("" if heard == expected else f", heard {heard}"))
     return heard
 
@@ -240,11 +259,11 @@ def run(app):
         check(heard == ORCA_WORDS["changed"](combo.name),
               f"{keys} in the list says the new item once: {combo.name}, heard {heard}")
     chosen = combo.name
-    heard = key("alt+Down")
+    heard = key_awaited("alt+Down")
     check(heard == ORCA_WORDS["opened"](chosen), f"Alt+Down opens the list: {heard}")
     heard = key("Down")
     check(len(heard) == 1 and heard[0] != chosen + ".", f"Down in the open list says the item: {heard}")
-    heard = key("Escape")
+    heard = key_awaited("Escape")
     if ORCA >= 48:
         # Orca 48 asks the list for the value before the list has gone back to the item kept,
         # and ends with the item left: the name, which is the program's, is checked whole.
@@ -252,11 +271,11 @@ def run(app):
               f"Escape keeps the old item: {chosen}, heard {heard}")
     else:
         check(heard == ORCA_WORDS["combo"](chosen), f"Escape keeps the old item: {heard}")
-    heard = key("F4")
+    heard = key_awaited("F4")
     check(ORCA < 48 or heard == [f"{chosen}."], f"the list opens on the item chosen: {heard}")
     heard = key("Up")
     new = heard[0].rstrip(".") if heard else ""
-    hears("Return", ORCA_WORDS["combo"](new), "Enter takes the new item, said once")
+    hears("Return", ORCA_WORDS["combo"](new), "Enter takes the new item, said once", awaited=True)
     check(combo.name == "Weekly", "the list back on Weekly")
     key("Down", "Down")  # Monthly
     check(combo.name == "Monthly", "Monthly chosen")
