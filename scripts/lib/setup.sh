@@ -26,9 +26,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils
 CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
 # What the Windows build and its tests need: MinGW-w64's compilers (the posix thread model,
 # which Qt needs) and its resource compiler, GoogleTest's sources, Wine to run the programs,
-# NSIS for the installer (python3 writes the portable zip), an X server for the windows platform.
+# NSIS for the installer (python3 writes the portable zip), an X server for the windows platform,
+# osslsigncode and openssl to sign the packages with a certificate made for the test.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 googletest
-                  wine64 nsis python3 xvfb xauth xdotool fonts-liberation2)
+                  wine64 nsis python3 xvfb xauth xdotool fonts-liberation2 osslsigncode openssl)
 # What the calculation's suite built for WebAssembly needs (Debian 13 only): emscripten, and
 # Node.js to run the tests.
 WASM_PACKAGES=(emscripten nodejs)
