@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "accessible/event_recorder.h"
 #include "application.h"
 #include "form_controls.h"
 #include "modal_catcher.h"
@@ -175,12 +176,12 @@ private slots:
         if (region == "override") QVERIFY(writeOwnSettings());
         expected = expectedFor(region);
         setUpApplication();  // as the program starts: Windows' display language
+        EventRecorder::install();
     }
 
     void init() {
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openWindow(form, ui);
+        EventRecorder::events().clear();
     }
 
     void cleanup() { closeWindow(form, ui); }
@@ -201,6 +202,18 @@ private slots:
         QCOMPARE(Totals(), expected.totals);
         QCOMPARE(ui->SGResult->model()->rowCount(), 120);
         QCOMPARE(Row(0), expected.firstRow);
+    }
+
+    // Narrator and NVDA speak the result as UI Automation's notification event, which Qt raises
+    // for an announcement: once, with the four totals.
+    void calculateAnnouncesTheResult() {
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        QStringList announced;
+        for (const RecordedEvent& event : EventRecorder::events())
+            if (event.type == QAccessible::Announcement) announced << event.text;
+        QCOMPARE(announced.size(), 1);
+        for (const QString& total : expected.totals)
+            QVERIFY2(announced[0].contains(total), qPrintable(announced[0] + " lacks " + total));
     }
 
     void anAmountWithAnotherDecimalSeparatorIsRejected() {

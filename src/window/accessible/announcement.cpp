@@ -12,6 +12,7 @@ void Announcement::announce(const QString& message) {
     hide();
     setAccessibleName(message);
     show();
+    raiseForPlatform(message);
 }
 
 void Announcement::withdraw() {

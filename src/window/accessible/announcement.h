@@ -13,6 +13,10 @@ public:
     void announce(const QString& message);
     // Hidden and emptied, so that nothing stale is read later.
     void withdraw();
+
+private:
+    // What the platform's screen readers need besides the notification shown (by platform).
+    void raiseForPlatform(const QString& message);
 };
 
 // The area that holds the totals, which screen readers know as the window's status bar, so

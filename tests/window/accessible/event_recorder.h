@@ -14,7 +14,7 @@ struct RecordedEvent {
     QPointer<QObject> object;
     int child = -1;
     int position = -1;  // caret, or where a text change starts
-    QString text;       // inserted or removed text
+    QString text;       // inserted or removed text, or what is announced
 };
 
 class EventRecorder {
@@ -50,6 +50,10 @@ private:
         } else if (event->type() == QAccessible::TextCaretMoved) {
             recorded.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            recorded.text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
         events() << recorded;
     }
 };
