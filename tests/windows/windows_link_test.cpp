@@ -40,9 +40,7 @@ private:
 private slots:
     void init() {
         QApplication::setApplicationName(QStringLiteral("Corvantis"));
-        form = std::make_unique<TFormMain>();
-        ui = std::make_unique<FormControls>(*form);
-        QVERIFY(platform::showWindow(form.get()));
+        openWindow(form, ui);
     }
 
     void cleanup() { closeWindow(form, ui); }

@@ -35,15 +35,21 @@ private:
 LinkOpener::LinkOpener(QObject* parent) : QObject(parent) {}
 
 void LinkOpener::open(const QUrl& url, QWidget* window) {
-    // The shell's own messages, if it has any, belong to the window clicked in.
+    // What the shell shows of its own (a browser's question, say) belongs to the window clicked in.
     const QWindow* handle = window != nullptr ? window->window()->windowHandle() : nullptr;
     const HWND owner = handle != nullptr ? reinterpret_cast<HWND>(handle->winId()) : nullptr;
     const std::wstring address = url.toString(QUrl::FullyEncoded).toStdWString();
     const ShellApartment apartment;
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(owner, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    // 32 or less is an error. It is told through the event loop, as on Linux, after the click.
-    if (result <= 32) {
+    SHELLEXECUTEINFOW request{};
+    request.cbSize = sizeof request;
+    // No error box of the shell's own: the window says "Link Error" itself, once.
+    request.fMask = SEE_MASK_FLAG_NO_UI;
+    request.hwnd = owner;
+    request.lpVerb = L"open";
+    request.lpFile = address.c_str();
+    request.nShow = SW_SHOWNORMAL;
+    // A failure is told through the event loop, as on Linux, after the click.
+    if (ShellExecuteExW(&request) == FALSE) {
         QMetaObject::invokeMethod(this, [this] { emit failed(); }, Qt::QueuedConnection);
     }
 }
