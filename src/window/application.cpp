@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include "fonts.h"
@@ -12,10 +13,10 @@ void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Corvantis"));
     QApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
     QApplication::setOrganizationDomain(productUrl().host());
+    // Every size drawn (16 to 256 pixels): the system takes the one it shows, at any scale.
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/corvantis/corvantis-%1.png").arg(size), QSize(size, size));
-    }
+    const QDir images(QStringLiteral(":/corvantis"), QStringLiteral("corvantis-*.png"));
+    for (const QString& image : images.entryList()) icon.addFile(images.filePath(image));
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral(CORVANTIS_APP_ID));
     registerFontSubstitutes();

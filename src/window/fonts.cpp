@@ -5,10 +5,8 @@
 
 namespace {
 
-const QString kFamily = QStringLiteral("MS Sans Serif");
-
 QFont fontOfPixels(int pixels) {
-    QFont font(kFamily);
+    QFont font(windowFontFamily());
     font.setPixelSize(pixels);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -17,10 +15,11 @@ QFont fontOfPixels(int pixels) {
 }  // namespace
 
 void registerFontSubstitutes() {
-    if (!QFontDatabase::hasFamily(kFamily)) {
+    const QString family = windowFontFamily();
+    if (!QFontDatabase::hasFamily(family)) {
         const QStringList substitutes{QString::fromLatin1("Liberation Sans"),
                                       QString::fromLatin1("Arial"), QString::fromLatin1("DejaVu Sans")};
-        QFont::insertSubstitutions(kFamily, substitutes);
+        QFont::insertSubstitutions(family, substitutes);
     }
 }
 
