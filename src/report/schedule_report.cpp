@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -208,6 +209,14 @@ int reportPageCount(QPagedPaintDevice& device, const ReportContent& content) {
     return layoutFor(device, content).pageCount;
 }
 
+std::vector<int> pagesAsked(const QPagedPaintDevice& device, int pageCount) {
+    const QPageRanges ranges = device.pageRanges();
+    std::vector<int> asked;
+    for (int page = 1; page <= pageCount; ++page)
+        if (ranges.isEmpty() || ranges.contains(page)) asked.push_back(page);
+    return asked;
+}
+
 ReportOutcome paintReport(QPagedPaintDevice& device, const ReportContent& content,
                           const PageProgress& progress) {
     static const std::vector<loan::ScheduleRow> none;
@@ -219,13 +228,14 @@ ReportOutcome paintReport(QPagedPaintDevice& device, const ReportContent& conten
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     ReportPainter pages(painter, shown, layout);
-    for (int index = 0; index < layout.pageCount; ++index) {
-        if (index > 0 && !device.newPage()) {
+    const std::vector<int> asked = pagesAsked(device, layout.pageCount);
+    for (std::size_t done = 0; done < asked.size(); ++done) {
+        if (done > 0 && !device.newPage()) {
             painter.end();
             return ReportOutcome::Failed;
         }
-        pages.paintPage(index);
-        if (progress && !progress(index + 1, layout.pageCount)) {
+        pages.paintPage(asked[done] - 1);
+        if (progress && !progress(int(done) + 1, int(asked.size()))) {
             painter.end();
             return ReportOutcome::Stopped;
         }

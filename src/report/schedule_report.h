@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "report_content.h"
 
@@ -14,7 +15,8 @@ enum class ReportOutcome { Printed, Stopped, Failed };
 // (what the device was given of it by then is the asker's to discard).
 using PageProgress = std::function<bool(int done, int total)>;
 
-// Paints CONTENT on DEVICE from its first page on, at the device's page size and resolution:
+// Paints CONTENT on DEVICE, at the device's page size and resolution, every page or those of
+// the device's page ranges (as a print dialog sets them), each numbered as in the whole report:
 // on the first page the head (product, title, the loan, the four totals) and the picture of the
 // loan, then the column headers and rows; on each further page the headers and as many rows as
 // fit, no row split, none twice; at the foot of every page its number and the page count.
@@ -24,5 +26,9 @@ ReportOutcome paintReport(QPagedPaintDevice& device, const ReportContent& conten
 
 // How many pages the report of CONTENT takes on DEVICE.
 int reportPageCount(QPagedPaintDevice& device, const ReportContent& content);
+
+// The numbers (from 1) of the pages of a report of PAGECOUNT pages that DEVICE's page ranges ask
+// for: every page when it has none.
+std::vector<int> pagesAsked(const QPagedPaintDevice& device, int pageCount);
 
 }  // namespace report

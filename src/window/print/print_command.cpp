@@ -96,6 +96,8 @@ bool PrintCommand::choosePrinter(QWidget* parent) {
     // Nothing to choose but the printer, its settings and the pages.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Its page range goes from the first page to the last, on the paper the printer has now.
+    dialog.setMinMax(1, report::reportPageCount(printer(), report()));
     nameDialogControls(&dialog);
     // Once the dialog has shown the printer's file, from within its own loop.
     QTimer::singleShot(0, &dialog, [&dialog] { offerOutputFile(&dialog, documentName()); });
@@ -140,7 +142,8 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     const report::ReportContent content = report();
     // The job's and the PDF's title.
     printer.setDocName(documentName());
-    const int pages = report::reportPageCount(printer, content);
+    const int pages =
+        int(report::pagesAsked(printer, report::reportPageCount(printer, content)).size());
     QProgressDialog progress(window_);  // with Qt's own Cancel button
     progress.setLabelText(tr("Printing the repayment schedule…"));
     progress.setRange(0, pages);
@@ -161,6 +164,10 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
             return false;
         });
     progress.close();
+    // A range chosen in the print dialog is that job's: the preview and the next print show
+    // every page again.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
     if (outcome == report::ReportOutcome::Stopped) {
         QFile::remove(printer.outputFileName());
         return Outcome::Cancelled;

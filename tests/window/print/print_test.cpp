@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "modal_catcher.h"
 #include "platform.h"
 #include "print/print_command.h"
+#include "schedule_report.h"
 #include "when_shown.h"
 
 namespace {
@@ -155,6 +158,43 @@ class PrintTest : public QObject {
         QTest::keyClick(ui->SGResult, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(seen);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The dialog's range goes from the first page to the last; a range chosen there prints
+    // those pages alone, numbered as in the whole report, and the next print is whole again.
+    void aRangeChosenPrintsThosePagesAlone() {
+        ui->calculate("150000", "10", "7", 0);  // 520 rows
+        const int pages = report::reportPageCount(form->printCommand().printer(),
+                                                  form->printCommand().report());
+        QVERIFY2(pages > 3, qPrintable(QString::number(pages)));
+        const QString part = output("part.pdf");
+        printTo(part);
+        int first = 0;
+        int last = 0;
+        whenShown("QAbstractPrintDialog", [&](QWidget* window) {
+            auto* dialog = static_cast<QAbstractPrintDialog*>(window);
+            first = dialog->minPage();
+            last = dialog->maxPage();
+            dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+            dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+            dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
+            dialog->accept();
+        });
+        form->PrintClick();
+        QCOMPARE(first, 1);
+        QCOMPARE(last, pages);
+        const QStringList printed = pdfText(part).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(printed.size(), 2);
+        for (int page : {2, 3})
+            QVERIFY2(printed[page - 2].contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
+                     qPrintable(printed[page - 2].right(200)));
+        const QString whole = output("whole.pdf");
+        printTo(whole);
+        bool seen = false;
+        answerPrintDialog(true, &seen);
+        form->PrintClick();
+        QVERIFY(seen);
+        QCOMPARE(pdfText(whole).split(u'\f', Qt::SkipEmptyParts).size(), pages);
     }
 
     // Printing to a file as the dialog offers it: a file in the home folder named after the
