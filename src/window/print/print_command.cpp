@@ -26,6 +26,13 @@ QString windowWord(const char* text) { return QCoreApplication::translate("TForm
 // A caption without its trailing spaces ("Loan amount: ").
 QString caption(const char* text) { return windowWord(text).trimmed(); }
 
+// A range chosen in the print dialog is that job's: the preview and the next print show every
+// page again.
+void everyPage(QPrinter& printer) {
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
+}
+
 // Qt's dialog offers a file named after the document only on X11; elsewhere it offers the
 // folder alone, which Print then refuses ("… is a directory"). There it gets the same name.
 void offerOutputFile(QPrintDialog* dialog, const QString& document) {
@@ -97,11 +104,15 @@ bool PrintCommand::choosePrinter(QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Its page range goes from the first page to the last, on the paper the printer has now.
-    dialog.setMinMax(1, report::reportPageCount(printer(), report()));
+    const int pages = report::reportPageCount(printer(), report());
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
     nameDialogControls(&dialog);
     // Once the dialog has shown the printer's file, from within its own loop.
     QTimer::singleShot(0, &dialog, [&dialog] { offerOutputFile(&dialog, documentName()); });
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() == QDialog::Accepted) return true;
+    everyPage(printer());
+    return false;
 }
 
 report::ReportContent PrintCommand::report() const {
@@ -164,10 +175,7 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
             return false;
         });
     progress.close();
-    // A range chosen in the print dialog is that job's: the preview and the next print show
-    // every page again.
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setPageRanges({});
+    everyPage(printer);
     if (outcome == report::ReportOutcome::Stopped) {
         QFile::remove(printer.outputFileName());
         return Outcome::Cancelled;

@@ -169,20 +169,19 @@ class PrintTest : public QObject {
         QVERIFY2(pages > 3, qPrintable(QString::number(pages)));
         const QString part = output("part.pdf");
         printTo(part);
-        int first = 0;
-        int last = 0;
+        QList<int> offered;  // the lowest and highest page, and the range shown
         whenShown("QAbstractPrintDialog", [&](QWidget* window) {
             auto* dialog = static_cast<QAbstractPrintDialog*>(window);
-            first = dialog->minPage();
-            last = dialog->maxPage();
+            auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+            offered = {from->minimum(), to->maximum(), from->value(), to->value()};
             dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-            dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
-            dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
+            from->setValue(2);
+            to->setValue(3);
             dialog->accept();
         });
         form->PrintClick();
-        QCOMPARE(first, 1);
-        QCOMPARE(last, pages);
+        QCOMPARE(offered, QList<int>({1, pages, 1, pages}));
         const QStringList printed = pdfText(part).split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(printed.size(), 2);
         for (int page : {2, 3})
