@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -22,6 +23,7 @@
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "print/print_command.h"
+#include "schedule_report.h"
 #include "when_shown.h"
 
 namespace {
@@ -114,24 +116,40 @@ HWND systemPrintDialog() {
     return search.found;
 }
 
+// The page range's first and last page in the system's print dialog.
+constexpr int kFirstPage = 0x480;  // edt1
+constexpr int kLastPage = 0x481;   // edt2
+
+// The number in a control of the system's print dialog.
+int dialogNumber(HWND dialog, int control) {
+    BOOL read = FALSE;
+    const UINT number = GetDlgItemInt(dialog, control, &read, FALSE);
+    return read ? int(number) : -1;
+}
+
 // Looks, from a thread of its own (the system's dialog runs its own loop in the test's
-// thread), for the system's print dialog, and cancels it as its Cancel button does.
-class PrintDialogCanceller {
+// thread), for the system's print dialog, and answers it as its Cancel or Print (OK) button
+// does. What the dialog offered as its range is kept.
+class PrintDialogAnswerer {
 public:
-    PrintDialogCanceller()
-        : thread_([this] {
+    explicit PrintDialogAnswerer(int answer = IDCANCEL)
+        : thread_([this, answer] {
               const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
               while (!stop_ && std::chrono::steady_clock::now() < until) {
                   if (HWND dialog = systemPrintDialog()) {
+                      offeredFirst_ = dialogNumber(dialog, kFirstPage);
+                      offeredLast_ = dialogNumber(dialog, kLastPage);
                       seen_ = true;
-                      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                      PostMessageW(dialog, WM_COMMAND, answer, 0);
                       return;
                   }
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));
               }
           }) {}
-    ~PrintDialogCanceller() { finish(); }
-    // Whether the dialog was seen (and cancelled), once the search is over.
+    ~PrintDialogAnswerer() { finish(); }
+    int offeredFirst() const { return offeredFirst_; }
+    int offeredLast() const { return offeredLast_; }
+    // Whether the dialog was seen (and answered), once the search is over.
     bool finish() {
         stop_ = true;
         if (thread_.joinable()) thread_.join();
@@ -140,12 +158,37 @@ public:
 
 private:
     std::atomic<bool> stop_{false}, seen_{false};
+    std::atomic<int> offeredFirst_{-1}, offeredLast_{-1};
     std::thread thread_;
 };
 
 // The jobs that the test's CUPS queue has received (tests/printing/with_cups_queue).
 QDir receivedJobs() {
     return QDir(QStringLiteral("Z:") + qEnvironmentVariable("CORVANTIS_PRINT_JOBS"));
+}
+
+// The job that reaches the queue within 30 seconds, other than those in BEFORE: its bytes
+// (PostScript, as Wine's printer driver writes it), or nothing.
+QByteArray nextJob(const QStringList& before) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < until) {
+        for (const QString& name : receivedJobs().entryList(QDir::Files)) {
+            // A job still arriving is written under another name, then renamed.
+            if (before.contains(name) || name.endsWith(QLatin1String(".part"))) continue;
+            QFile job(receivedJobs().filePath(name));
+            if (job.open(QIODevice::ReadOnly)) return job.readAll();
+        }
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+// The pages of a PostScript job, by its page comments.
+int postScriptPages(const QByteArray& job) {
+    int pages = 0;
+    for (const QByteArray& line : job.split('\n'))
+        if (line.startsWith("%%Page:")) ++pages;
+    return pages;
 }
 
 }  // namespace
@@ -268,7 +311,7 @@ private slots:
                 auto* preview = static_cast<QPrintPreviewDialog*>(window);
                 preview->activateWindow();
                 QTest::qWait(200);
-                PrintDialogCanceller canceller;
+                PrintDialogAnswerer canceller;
                 // Returns once the system's dialog has closed.
                 QTest::keyClick(preview->focusWidget() ? preview->focusWidget() : preview,
                                 Qt::Key_P, Qt::ControlModifier);
@@ -284,6 +327,27 @@ private slots:
         QTest::qWait(1000);  // a job would reach the queue within it
         QVERIFY(receivedJobs().exists());
         QCOMPARE(receivedJobs().entryList(QDir::Files), QStringList());
+    }
+
+    // Ctrl+P, and Print in the system's dialog: the job goes through Wine's spooler to the
+    // test's CUPS queue, every page of the report; the dialog's range offers 1 to the last
+    // page. (Wine's dialog gives back every page whatever range is chosen in it: a range is
+    // printed as the Linux tests print it.)
+    void printsThroughTheSpooler() {
+        QVERIFY2(qEnvironmentVariableIsSet("CORVANTIS_PRINT_JOBS"),
+                 "run with a printer (tests/printing/with_cups_queue)");
+        ui->calculate(expected.typedAmount, "10", "7", 2);
+        PrintCommand& command = form->printCommand();
+        const int pages = report::reportPageCount(command.printer(), command.report());
+        const QStringList before = receivedJobs().entryList(QDir::Files);
+        PrintDialogAnswerer answerer(IDOK);
+        QTest::keyClick(ui->SGResult, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(answerer.finish(), "the system's print dialog did not open");
+        QCOMPARE(answerer.offeredFirst(), 1);
+        QCOMPARE(answerer.offeredLast(), pages);
+        const QByteArray job = nextJob(before);
+        QVERIFY2(job.startsWith("%!PS"), job.left(40).constData());
+        QCOMPARE(postScriptPages(job), pages);
     }
 
     void aChangeOfTheRegionalSettingsCountsAtTheNextCalculate() {
