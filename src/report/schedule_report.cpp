@@ -203,18 +203,20 @@ ReportLayout layoutFor(QPagedPaintDevice& device, const ReportContent& content) 
                         content.rows != nullptr ? int(content.rows->size()) : 0);
 }
 
-}  // namespace
-
-int reportPageCount(QPagedPaintDevice& device, const ReportContent& content) {
-    return layoutFor(device, content).pageCount;
-}
-
+// The numbers (from 1) of the pages of a report of PAGECOUNT pages that DEVICE's page ranges ask
+// for: every page when it has none.
 std::vector<int> pagesAsked(const QPagedPaintDevice& device, int pageCount) {
     const QPageRanges ranges = device.pageRanges();
     std::vector<int> asked;
     for (int page = 1; page <= pageCount; ++page)
         if (ranges.isEmpty() || ranges.contains(page)) asked.push_back(page);
     return asked;
+}
+
+}  // namespace
+
+int reportPageCount(QPagedPaintDevice& device, const ReportContent& content) {
+    return layoutFor(device, content).pageCount;
 }
 
 ReportOutcome paintReport(QPagedPaintDevice& device, const ReportContent& content,

@@ -27,8 +27,4 @@ ReportOutcome paintReport(QPagedPaintDevice& device, const ReportContent& conten
 // How many pages the report of CONTENT takes on DEVICE.
 int reportPageCount(QPagedPaintDevice& device, const ReportContent& content);
 
-// The numbers (from 1) of the pages of a report of PAGECOUNT pages that DEVICE's page ranges ask
-// for: every page when it has none.
-std::vector<int> pagesAsked(const QPagedPaintDevice& device, int pageCount);
-
 }  // namespace report

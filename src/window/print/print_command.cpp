@@ -153,11 +153,8 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     const report::ReportContent content = report();
     // The job's and the PDF's title.
     printer.setDocName(documentName());
-    const int pages =
-        int(report::pagesAsked(printer, report::reportPageCount(printer, content)).size());
     QProgressDialog progress(window_);  // with Qt's own Cancel button
     progress.setLabelText(tr("Printing the repayment schedule…"));
-    progress.setRange(0, pages);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kMoment);
     progress.setAutoReset(false);
@@ -168,7 +165,8 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!toFile) progress.setCancelButton(nullptr);
     const report::ReportOutcome outcome =
-        report::paintReport(printer, content, [&](int done, int) {
+        report::paintReport(printer, content, [&](int done, int pages) {
+            progress.setMaximum(pages);  // the pages this job asked for, as the report laid them out
             progress.setValue(done);  // shows itself once the job outlasts the moment
             if (!progress.wasCanceled()) return true;
             printer.abort();
