@@ -14,7 +14,6 @@ shown. The words are those of the locale's language (LC_ALL)."""
 
 import glob
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -22,20 +21,14 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 from session_checks import check, expected_outcome, finish, stop  # noqa: E402
+from printed_report import check_report  # noqa: E402
 
 CORVANTIS, LOAN_OUTCOME, JOBS, YEARS = sys.argv[1:5]
 PROGRAM = None
 LANGUAGE = os.environ.get("LC_ALL", "en_US.UTF-8").split("_")[0]
 
-# The report's words in each language the check reads it in.
-WORDS = {
-    "en": dict(title="Repayment schedule", headers=("Period", "Remaining Balance"),
-               foot="Page {} of {}", years="{} years", periodicity="Weekly"),
-    "de": dict(title="Tilgungsplan", headers=("Periode", "Restschuld"),
-               foot="Seite {} von {}", years="{} Jahre", periodicity="Wöchentlich"),
-    "he": dict(title="לוח סילוקין", headers=("תקופה", "יתרה"), foot="עמוד {} מתוך {}",
-               years="{} שנים", periodicity="שבועי"),
-}[LANGUAGE]
+# The periodicity the session chooses, in each language it prints in.
+PERIODICITY = {"en": "Weekly", "de": "Wöchentlich", "he": "שבועי"}[LANGUAGE]
 
 
 def key(*keys):
@@ -88,26 +81,6 @@ def wait_for_job(limit=120):
     return []
 
 
-def pages_of(pdf):
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
-                          text=True).stdout
-    pages = text.split("\f")
-    return pages[:-1] if pages and not pages[-1].strip() else pages
-
-
-MONEY = re.compile(r"\d[\d.,\u00a0\u202f ]*[.,]\d\d")
-
-
-def rows_on(page):
-    """The schedule's rows on a page: a period number and three amounts, apart by two spaces."""
-    rows = []
-    for line in page.splitlines():
-        cells = re.split(r"\s{2,}", line.strip())
-        if len(cells) == 4 and cells[0].isdigit() and all(MONEY.search(c) for c in cells[1:]):
-            rows.append(cells)
-    return rows
-
-
 def main():
     summary, expected_rows = expected_outcome(LOAN_OUTCOME, "150000", YEARS, "7", 0)
     global PROGRAM
@@ -141,25 +114,7 @@ def main():
         return finish()
     if os.environ.get("CORVANTIS_KEEP_JOB"):  # a copy of what was printed, to look at
         shutil.copy(jobs[0], os.environ["CORVANTIS_KEEP_JOB"])
-    pages = pages_of(jobs[0])
-    check(len(pages) > 1, f"the report has {len(pages)} pages")
-    printed = []
-    for number, page in enumerate(pages, 1):
-        rows = rows_on(page)
-        if rows:
-            check(all(header in page for header in WORDS["headers"]),
-                  f"page {number}: the column headers over its rows")
-        printed.extend(rows)
-        check(WORDS["foot"].format(number, len(pages)) in page, f"page {number}: its foot")
-    check(printed == expected_rows,
-          f"every row once and in order, as the grid shows it: {len(printed)} of "
-          f"{len(expected_rows)} rows")
-    first = pages[0]
-    check(WORDS["title"] in first and "Corvantis" in first, "the first page: product and title")
-    check(WORDS["years"].format(YEARS) in first and WORDS["periodicity"] in first,
-          "the first page: the loan's length and periodicity")
-    figures = [text.split(": ", 1)[1] for text in summary]
-    check(all(figure in first for figure in figures), f"the first page: the totals {figures}")
+    check_report(jobs[0], summary, expected_rows, YEARS, PERIODICITY, LANGUAGE)
     return finish()
 
 
