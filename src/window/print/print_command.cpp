@@ -74,7 +74,7 @@ void PrintCommand::setLoan(PrintedLoan loan, const std::vector<loan::ScheduleRow
 QPrinter& PrintCommand::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(regionalPaper());
+        printer_->setPageSize(startingPaper(*printer_));
         printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         printer_->setCreator(QStringLiteral("Corvantis"));
     }

@@ -10,3 +10,5 @@ QPageSize regionalPaper() {
         static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
     return QPageSize(width == 216 ? QPageSize::Letter : QPageSize::A4);
 }
+
+QPageSize startingPaper(const QPrinter&) { return regionalPaper(); }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <QPrinter>
+
 // Windows' regional paper size (LOCALE_IPAPERSIZE, a DMPAPER_ code): Letter where it is 1,
 // A4 elsewhere, and where it cannot be read.
 QPageSize regionalPaper() {
@@ -12,4 +14,9 @@ QPageSize regionalPaper() {
                                      LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
                                      reinterpret_cast<LPWSTR>(&paper), sizeof paper / sizeof(WCHAR));
     return QPageSize(read > 0 && paper == DMPAPER_LETTER ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageSize startingPaper(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::NativeFormat) return printer.pageLayout().pageSize();
+    return regionalPaper();
 }
