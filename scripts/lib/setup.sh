@@ -14,8 +14,8 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-private-dev qt6-wayland fon
 # for the Japanese and Chinese windows (Liberation has Hebrew); LibreOffice Calc, headless, to
 # read a copy of the schedule as a spreadsheet does; a CUPS server and client to print to, and
 # poppler's pdftotext and pdftoppm to read what was printed; iproute2's ip, for the loopback of
-# a test's own network.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
+# a test's own network; ccache, which keeps the test builds' compiled files between runs.
+TEST_PACKAGES=(ccache libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
                fonts-noto-cjk
                lintian man-db git
                clang libclang-rt-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
@@ -27,9 +27,11 @@ CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
 # What the Windows build and its tests need: MinGW-w64's compilers (the posix thread model,
 # which Qt needs) and its resource compiler, GoogleTest's sources, Wine to run the programs,
 # NSIS for the installer (python3 writes the portable zip), an X server for the windows platform,
-# osslsigncode and openssl to sign the packages with a certificate made for the test.
+# osslsigncode and openssl to sign the packages with a certificate made for the test,
+# Ghostscript to read back what Wine's printer driver sends (PostScript).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 googletest
-                  wine64 nsis python3 xvfb xauth xdotool fonts-liberation2 osslsigncode openssl)
+                  wine64 nsis python3 xvfb xauth xdotool fonts-liberation2 osslsigncode openssl
+                  ghostscript)
 # What the calculation's suite built for WebAssembly needs (Debian 13 only): emscripten, and
 # Node.js to run the tests.
 WASM_PACKAGES=(emscripten nodejs)

@@ -31,9 +31,10 @@ def language_of_locale():
     return locale.split("_")[0]
 
 
-def pages_of(pdf):
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
-                          text=True).stdout
+def pages_of(pdf, layout=True):
+    """The text of each page: as laid out, or in the order it was drawn."""
+    text = subprocess.run(["pdftotext", "-layout" if layout else "-raw", pdf, "-"], check=True,
+                          capture_output=True, text=True).stdout
     pages = text.split("\f")
     return pages[:-1] if pages and not pages[-1].strip() else pages
 
@@ -48,28 +49,45 @@ def rows_on(page):
     return rows
 
 
-def check_report(pdf, summary, expected_rows, years, periodicity, language):
+def squeezed(text):
+    """TEXT without its white space."""
+    return re.sub(r"\s+", "", text)
+
+
+def rows_among(page, expected_rows):
+    """The lines of a page that are rows of EXPECTED_ROWS, compared without white space (for
+    a driver that places each glyph apart, which pdftotext reads with spaces inside words)."""
+    known = {squeezed("".join(row)): row for row in expected_rows}
+    return [known[line] for line in map(squeezed, page.splitlines()) if line in known]
+
+
+def check_report(pdf, summary, expected_rows, years, periodicity, language, spaced=False):
     """Checks the report in PDF: SUMMARY the four totals as the window shows them ("Label:
     figure"), EXPECTED_ROWS the grid's rows, YEARS and PERIODICITY the loan's as typed and
-    chosen."""
+    chosen. SPACED: the text is read in the order it was drawn and without its white space
+    (see rows_among), where the glyphs' places do not follow the words."""
     words = WORDS[language]
-    pages = pages_of(pdf)
+    pages = pages_of(pdf, layout=not spaced)
+    contains = (lambda text, part: squeezed(part) in squeezed(text)) if spaced else \
+        (lambda text, part: part in text)
     check(len(pages) > 1, f"the report has {len(pages)} pages")
     printed = []
     for number, page in enumerate(pages, 1):
-        rows = rows_on(page)
+        rows = rows_among(page, expected_rows) if spaced else rows_on(page)
         if rows:
-            check(all(header in page for header in words["headers"]),
+            check(all(contains(page, header) for header in words["headers"]),
                   f"page {number}: the column headers over its rows")
         printed.extend(rows)
-        check(words["foot"].format(number, len(pages)) in page, f"page {number}: its foot")
+        check(contains(page, words["foot"].format(number, len(pages))), f"page {number}: its foot")
     check(printed == expected_rows,
           f"every row once and in order, as the grid shows it: {len(printed)} of "
           f"{len(expected_rows)} rows")
     first = pages[0]
-    check(words["title"] in first and "Corvantis" in first, "the first page: product and title")
-    check(words["years"].format(years) in first and periodicity in first,
+    check(contains(first, words["title"]) and contains(first, "Corvantis"),
+          "the first page: product and title")
+    check(contains(first, words["years"].format(years)) and contains(first, periodicity),
           "the first page: the loan's length and periodicity")
     figures = [text.split(": ", 1)[1] for text in summary]
-    check(all(figure in first for figure in figures), f"the first page: the totals {figures}")
+    check(all(contains(first, figure) for figure in figures),
+          f"the first page: the totals {figures}")
     return len(pages)

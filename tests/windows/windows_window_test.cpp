@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "form_controls.h"
 #include "modal_catcher.h"
 #include "print/print_command.h"
+#include "print/regional_paper.h"
 #include "schedule_report.h"
 #include "when_shown.h"
 
@@ -213,6 +215,17 @@ private:
         return cells;
     }
 
+    // What the window shows, in UTF-8: the periodicity chosen, the four totals, then each row
+    // of the schedule, a line each, a tab between the texts.
+    bool writeShown(const QString& path) const {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        QStringList lines{ui->ComboPeriod->currentText(), Totals().join(u'\t')};
+        for (int row = 0; row < ui->SGResult->model()->rowCount(); ++row)
+            lines << Row(row).join(u'\t');
+        return file.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(!region.isEmpty(), "CORVANTIS_TEST_REGION names the regional settings");
@@ -332,11 +345,17 @@ private slots:
     // Ctrl+P, and Print in the system's dialog: the job goes through Wine's spooler to the
     // test's CUPS queue, every page of the report; the dialog's range offers 1 to the last
     // page. (Wine's dialog gives back every page whatever range is chosen in it: a range is
-    // printed as the Linux tests print it.)
+    // printed as the Linux tests print it.) The loan is 150,000 at 7 % over
+    // CORVANTIS_PRINT_YEARS (10 when not set), paid as CORVANTIS_PRINT_PERIODICITY says (its
+    // place in the list; monthly when not set). With CORVANTIS_PRINT_SHOWN, what the window
+    // shows is written there for read_back_windows_print to compare the job's text with.
     void printsThroughTheSpooler() {
         QVERIFY2(qEnvironmentVariableIsSet("CORVANTIS_PRINT_JOBS"),
                  "run with a printer (tests/printing/with_cups_queue)");
-        ui->calculate(expected.typedAmount, "10", "7", 2);
+        const QString years = qEnvironmentVariable("CORVANTIS_PRINT_YEARS", QStringLiteral("10"));
+        const int periodicity =
+            qEnvironmentVariable("CORVANTIS_PRINT_PERIODICITY", QStringLiteral("2")).toInt();
+        ui->calculate(expected.typedAmount, years, "7", periodicity);
         PrintCommand& command = form->printCommand();
         const int pages = report::reportPageCount(command.printer(), command.report());
         const QStringList before = receivedJobs().entryList(QDir::Files);
@@ -348,6 +367,27 @@ private slots:
         const QByteArray job = nextJob(before);
         QVERIFY2(job.startsWith("%!PS"), job.left(40).constData());
         QCOMPARE(postScriptPages(job), pages);
+        if (qEnvironmentVariableIsSet("CORVANTIS_PRINT_SHOWN"))
+            QVERIFY(writeShown(qEnvironmentVariable("CORVANTIS_PRINT_SHOWN")));
+    }
+
+    // A job starts on the printer's own paper, as its driver gives it, not on the regional
+    // settings' paper: where the test owns the settings, their paper is made the other one.
+    void aJobStartsOnThePrintersOwnPaper() {
+        QVERIFY2(qEnvironmentVariableIsSet("CORVANTIS_PRINT_JOBS"),
+                 "run with a printer (tests/printing/with_cups_queue)");
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        QCOMPARE(info.printerName(), QStringLiteral("Corvantis-Test"));
+        const QPageSize own = info.defaultPageSize();
+        QVERIFY(own.isValid());
+        if (region == "override") {
+            const bool letter = own.id() == QPageSize::Letter;
+            QVERIFY(setRegional(LOCALE_IPAPERSIZE, letter ? QStringLiteral("9") : QStringLiteral("1")));
+            QCOMPARE(regionalPaper().id(), letter ? QPageSize::A4 : QPageSize::Letter);
+        }
+        qInfo() << "the printer's own paper:" << own.name() << "the regional paper:"
+                << regionalPaper().name();
+        QCOMPARE(form->printCommand().printer().pageLayout().pageSize().id(), own.id());
     }
 
     void aChangeOfTheRegionalSettingsCountsAtTheNextCalculate() {
