@@ -43,9 +43,6 @@ void offerOutputFile(QPrintDialog* dialog, const QString& document) {
     file->setText(QDir(file->text()).filePath(name + QStringLiteral(".pdf")));
 }
 
-// How long a job runs before its progress is shown, in milliseconds.
-constexpr int kMoment = 400;
-
 }  // namespace
 
 PrintedLoan printedLoan(const loan::LoanRequest& request, const QString& periodicity,
@@ -156,7 +153,7 @@ PrintCommand::Outcome PrintCommand::print(QPrinter& printer) {
     QProgressDialog progress(window_);  // with Qt's own Cancel button
     progress.setLabelText(tr("Printing the repayment schedule…"));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kMoment);
+    progress.setMinimumDuration(int(progressDelay_.count()));
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     // Qt's print engines cannot take back a job once it has begun (abort() does nothing for a

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,11 @@ class PrintCommand : public QObject {
     void setLoan(PrintedLoan loan, const std::vector<loan::ScheduleRow>* rows);
     bool available() const { return rows_ != nullptr; }
 
+    // How long a job runs before its progress shows: a short job is over before a dialog
+    // would be read, a long one tells that it is under way (and, to a file, can be cancelled).
+    void setProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
+    static constexpr std::chrono::milliseconds kDefaultProgressDelay{400};
+
     // The printer the dialog sets up, kept from one print to the next.
     QPrinter& printer();
 
@@ -63,4 +69,5 @@ class PrintCommand : public QObject {
     std::unique_ptr<QPrinter> printer_;
     PrintedLoan loan_;
     const std::vector<loan::ScheduleRow>* rows_ = nullptr;
+    std::chrono::milliseconds progressDelay_ = kDefaultProgressDelay;
 };

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <clocale>
 #include <functional>
 #include <memory>
@@ -48,6 +49,29 @@ void answerPrintDialog(bool accept, bool* seen, int wait = 5000) {
 }
 
 }  // namespace
+
+// Calls ON_SHOWN with the print progress as soon as it is shown.
+class ProgressWatcher : public QObject {
+  public:
+    explicit ProgressWatcher(std::function<void(QProgressDialog*)> onShown)
+        : onShown_(std::move(onShown)) {
+        qApp->installEventFilter(this);
+    }
+    bool shown = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* progress = qobject_cast<QProgressDialog*>(watched);
+        if (progress != nullptr && event->type() == QEvent::Show && !shown) {
+            shown = true;
+            onShown_(progress);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(QProgressDialog*)> onShown_;
+};
 
 class PrintTest : public QObject {
     Q_OBJECT
@@ -243,26 +267,24 @@ class PrintTest : public QObject {
         QTRY_COMPARE(platform::focused(form.get()), static_cast<QWidget*>(ui->SGResult));
     }
 
-    // A long job shows its progress; its Cancel stops it, and no half file is left.
+    // A long job shows its progress; its Cancel stops it, and no half file is left. The job
+    // shows its progress at once here, so that a fast machine has a job in progress to cancel
+    // as a slow one does; the progress is cancelled from its own first round of events, the
+    // job then being under way.
     void cancellingALongJobLeavesNoHalfFile() {
         ui->calculate("150000", "100", "7", 0);
         const QString path = output("stopped.pdf");
         printTo(path);
-        bool shown = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* progress = qobject_cast<QProgressDialog*>(window);
-                if (progress == nullptr || !progress->isVisible()) continue;
-                shown = true;
-                QVERIFY(progress->maximum() > 100);  // the pages, about a hundred
-                progress->cancel();
-            }
+        int maximumWhenShown = 0;
+        ProgressWatcher watcher([&](QProgressDialog* progress) {
+            maximumWhenShown = progress->maximum();
+            QTimer::singleShot(0, progress, &QProgressDialog::cancel);
         });
-        poll.start(5);
+        form->printCommand().setProgressDelay(std::chrono::milliseconds(0));
         QCOMPARE(form->printCommand().print(form->printCommand().printer()),
                  PrintCommand::Outcome::Cancelled);
-        QVERIFY(shown);
+        QVERIFY(watcher.shown);
+        QVERIFY(maximumWhenShown > 100);  // the pages, about a hundred
         QVERIFY(!QFile::exists(path));
     }
 
