@@ -35,6 +35,10 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-
 # What the calculation's suite built for WebAssembly needs (Debian 13 only): emscripten, and
 # Node.js to run the tests.
 WASM_PACKAGES=(emscripten nodejs)
+# What the web page needs besides (Debian 13 only): emscripten for its calculation, CLDR's
+# region-to-currency table, and python3, which turns that table and the window's catalogs into
+# the files the page loads.
+WEB_PACKAGES=(emscripten cmake make python3 unicode-cldr-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

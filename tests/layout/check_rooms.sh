@@ -4,7 +4,8 @@
 # (src/report) knows the calculation through loan.h and Qt's Gui, no widgets; only the window
 # (src/window) and the report use Qt, and the window reaches the calculation through loan.h
 # alone. The window's parts are rooms of their own: the link and what assistive tools read need
-# Qt and their own room only; the grid and the printing may use the window's own helpers. A
+# Qt and their own room only; the grid and the printing may use the window's own helpers.
+# The web page's entry (src/web) reaches the calculation through loan.h alone. A
 # file that one platform alone builds (named ..._linux or ..._windows) is its room's own: no
 # other room includes it. Every folder of the sources is a room with rules here.
 # Usage: check_rooms.sh SOURCE_ROOT. Prints each include out of place; exits 1 if any.
@@ -28,6 +29,7 @@ declare -A allowed=(
     [window/print]="window window/accessible report loan/loan.h"
     [window/grid]="window loan/loan.h"
     [window/accessible]=""
+    [web]="loan/loan.h"
 )
 # Where the build looks for a quoted include after the including file's own folder.
 include_roots=(window report loan extended)

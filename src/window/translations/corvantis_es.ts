@@ -251,4 +251,12 @@
         <translation>El interés anual no es válido.</translation>
     </message>
 </context>
+<context>
+    <name>corvantis</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of a message, which closes it.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>

@@ -251,4 +251,12 @@
         <translation>הריבית השנתית אינה תקינה.</translation>
     </message>
 </context>
+<context>
+    <name>corvantis</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of a message, which closes it.</extracomment>
+        <translation>אישור</translation>
+    </message>
+</context>
 </TS>

@@ -251,4 +251,12 @@
         <translation>Il tasso annuo non è valido.</translation>
     </message>
 </context>
+<context>
+    <name>corvantis</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of a message, which closes it.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -251,4 +251,12 @@
         <translation>Неверная годовая ставка.</translation>
     </message>
 </context>
+<context>
+    <name>corvantis</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of a message, which closes it.</extracomment>
+        <translation>ОК</translation>
+    </message>
+</context>
 </TS>

@@ -251,4 +251,12 @@
         <translation>年利率无效。</translation>
     </message>
 </context>
+<context>
+    <name>corvantis</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of a message, which closes it.</extracomment>
+        <translation>确定</translation>
+    </message>
+</context>
 </TS>
