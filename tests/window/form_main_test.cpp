@@ -148,7 +148,9 @@ private slots:
                 QTest::keyClick(target, key);
             }
         }
-        QTest::qWait(30);
+        // Each key is handled as it is sent, and a box it opened would have run its own loop
+        // there (where the catcher answers it); what a key left queued is handled here.
+        QCoreApplication::processEvents();
         QVERIFY(catcher.seen.isEmpty());
         QVERIFY(form->isVisible());
         QCOMPARE(ScheduleRows(), 4);

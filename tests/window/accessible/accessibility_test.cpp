@@ -171,16 +171,20 @@ class AccessibilityTest : public QObject {
         action->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(browser.opened().size(), 1);
         QVERIFY(browser.opened()[0].startsWith(QStringLiteral("https://www.corvantis.example ")));
-        QTest::qWait(100);
-        QCOMPARE(browser.opened().size(), 1);  // one request for one action
+        // A second action behind the first: once its xdg-open has run and ended, whatever the
+        // first asked for has run too.
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(browser.opened().size() >= 2 && browser.everyRunHasEnded());
+        QCOMPARE(browser.opened().size(), 2);  // one request for one action
 
         ui->Label4->setFocus();
         QTest::keyClick(ui->Label4, Qt::Key_Return);
         QTest::keyClick(ui->Label4, Qt::Key_Space);
         QTest::keyClick(ui->Label4, Qt::Key_A);  // any other key opens nothing
-        QTRY_COMPARE(browser.opened().size(), 3);
-        QTest::qWait(100);
-        QCOMPARE(browser.opened().size(), 3);
+        QTRY_COMPARE(browser.opened().size(), 4);
+        QTest::keyClick(ui->Label4, Qt::Key_Return);  // behind them, as above
+        QTRY_VERIFY(browser.opened().size() >= 5 && browser.everyRunHasEnded());
+        QCOMPARE(browser.opened().size(), 5);
     }
 
     void everyStopShowsTheKeyboardFocus() {

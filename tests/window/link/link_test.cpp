@@ -51,8 +51,12 @@ private slots:
         qInfo("xdg-open was asked for: %s", qPrintable(browser.opened()[0]));
         QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QTRY_COMPARE(browser.opened().size(), 2);
-        QTest::qWait(100);
-        QCOMPARE(browser.opened().size(), 2);
+        // A third click behind them: once its xdg-open has run and ended, whatever the first
+        // two asked for has run too, and the window has heard each end.
+        QTest::mouseClick(ui->Label4, Qt::LeftButton);
+        QTRY_VERIFY(browser.opened().size() >= 3 && browser.everyRunHasEnded());
+        QCoreApplication::processEvents();
+        QCOMPARE(browser.opened().size(), 3);
         QVERIFY(catcher.seen.isEmpty());
         QCOMPARE(ScheduleRows(), 4);
         QCOMPARE(ui->Label4->cursor().shape(), Qt::PointingHandCursor);
@@ -87,7 +91,9 @@ private slots:
         ui->calculate("1200", "1", "0", 2);
         QCOMPARE(ui->LabelPayment->text(), QStringLiteral("Payment Per Period: $100.00"));
         browser.letItEnd();
-        QTest::qWait(500);
+        // Its end, heard: a box it brought would be open now, and the catcher sees it.
+        QTRY_VERIFY(browser.everyRunHasEnded());
+        QCoreApplication::processEvents();
         QVERIFY(catcher.seen.isEmpty());
     }
 
@@ -116,7 +122,9 @@ private slots:
                      QStringLiteral("x11:%1").arg(form->windowHandle()->winId(), 0, 16));
         }
         QTRY_COMPARE(catcher.seen.size(), linkError ? 1 : 0);
-        QTest::qWait(200);
+        // The stand-in's mark, sent after its answer: the window has taken the answer.
+        QTRY_COMPARE(portal.answersHeard, 1);
+        QCoreApplication::processEvents();
         QCOMPARE(catcher.seen.size(), linkError ? 1 : 0);
         if (linkError) QCOMPARE(catcher.seen[0].text, QStringLiteral("Link Error"));
         QVERIFY(browser.opened().isEmpty());

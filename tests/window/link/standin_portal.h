@@ -26,12 +26,19 @@ public:
         : bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
                                             QStringLiteral("stand-in portal"))),
           response(response) {
+        // The mark, heard on the program's own connection, behind the answer it follows.
+        QDBusConnection::sessionBus().connect(QString(), QLatin1String(kMarkPath),
+                                              QLatin1String(kMarkInterface),
+                                              QStringLiteral("Answered"), this, SLOT(markHeard()));
         registered = bus.isConnected() &&
                      bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
                                         QDBusConnection::ExportAllSlots) &&
                      bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
     }
     ~StandInPortal() override {
+        QDBusConnection::sessionBus().disconnect(
+            QString(), QLatin1String(kMarkPath), QLatin1String(kMarkInterface),
+            QStringLiteral("Answered"), this, SLOT(markHeard()));
         bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
         bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
         QDBusConnection::disconnectFromBus(QStringLiteral("stand-in portal"));
@@ -39,6 +46,8 @@ public:
 
     bool registered = false;
     QList<Request> requests;
+    // How many answers the program's connection has been given, with all that came before each.
+    int answersHeard = 0;
 
 public slots:
     QDBusObjectPath OpenURI(const QString& parent, const QString& uri, const QVariantMap& options,
@@ -54,11 +63,19 @@ public slots:
                 path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
             signal << response << QVariantMap();
             bus.send(signal);
+            bus.send(QDBusMessage::createSignal(QLatin1String(kMarkPath),
+                                                QLatin1String(kMarkInterface),
+                                                QStringLiteral("Answered")));
         });
         return QDBusObjectPath(path);
     }
 
+private slots:
+    void markHeard() { ++answersHeard; }
+
 private:
+    static constexpr const char* kMarkPath = "/org/corvantis/test/StandInPortal";
+    static constexpr const char* kMarkInterface = "org.corvantis.test.StandInPortal";
     QDBusConnection bus;
     uint response;
 };

@@ -24,8 +24,9 @@ namespace preview {
 
 // Runs STEP with the preview once it is open and active, as a window manager makes it (it runs
 // its own loop meanwhile); STEP closes it.
-inline void whenOpen(std::function<void(QPrintPreviewDialog*)> step, int wait = 20000) {
-    whenShown(
+inline QPointer<QTimer> whenOpen(std::function<void(QPrintPreviewDialog*)> step,
+                                 int wait = 20000) {
+    return whenShown(
         "QPrintPreviewDialog",
         [step](QWidget* window) {
             window->activateWindow();

@@ -324,8 +324,12 @@ class PreviewKeyboardTest : public QObject {
             QTRY_COMPARE(notifications.heard, QStringList({said(2)}));
             QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+End")));
             QTRY_COMPARE(notifications.heard, QStringList({said(2), said(count)}));
+            const qreal zoom = pages->zoomFactor();
             QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl++")));
-            QTest::qWait(300);
+            // The zoom shown, and the scrolls it brought taken in (they come queued): a page
+            // it announced would have been heard by now.
+            QTRY_VERIFY(pages->zoomFactor() > zoom);
+            QCoreApplication::processEvents();
             QCOMPARE(notifications.heard.size(), 2);
             QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+G")));
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));

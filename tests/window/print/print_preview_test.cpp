@@ -79,12 +79,10 @@ class PrintPreviewTest : public QObject {
     // Opens the preview as OPENING says, and whether it opened.
     bool openPreview(const QString& opening) {
         bool opened = false;
-        preview::whenOpen(
-            [&](QPrintPreviewDialog* dialog) {
-                opened = true;
-                dialog->reject();
-            },
-            500);
+        QPointer<QTimer> looking = preview::whenOpen([&](QPrintPreviewDialog* dialog) {
+            opened = true;
+            dialog->reject();
+        });
         if (opening == QLatin1String("Ctrl+Shift+P in a field")) {
             QTest::keyClick(ui->EditInterest, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         } else if (opening == QLatin1String("Ctrl+Shift+P in the grid")) {
@@ -101,7 +99,10 @@ class PrintPreviewTest : public QObject {
                 }
             });
         }
-        QTest::qWait(700);  // past the wait: a preview that did not come is not coming
+        // The preview runs in its own loop inside the key's or the item's handling, which are
+        // done by now: a preview that opened has been seen and closed, one that did not is not
+        // coming.
+        delete looking.data();
         return opened;
     }
 
