@@ -507,7 +507,13 @@ function start() {
         amount.focus();
         amount.select();
         document.documentElement.dataset.ready = "true";
+        keepOffline();
     });
+}
+
+// Once the page is ready, and not before, so that its files come first: the worker that keeps
+// them for use offline.
+function keepOffline() {
     if ("serviceWorker" in navigator && window.isSecureContext) {
         navigator.serviceWorker.register("service_worker.js").catch(() => {});
     }
