@@ -4,3 +4,6 @@
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fwasm-exceptions)
+# Smallest: -Oz, where CMake's MinSizeRel would take -Os.
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT -Oz)
