@@ -34,6 +34,7 @@ WEB_ADDRESS = "www.corvantis.example"
 TIMEOUT = 20.0
 
 events = []
+focus_events = []  # each object that took the keyboard focus, in turn
 
 
 
@@ -45,6 +46,16 @@ def pump(seconds=0.05):
         while context.iteration(False):
             pass
         time.sleep(0.01)
+
+
+def arrived(condition):
+    """Whether CONDITION holds within the time limit, the bus delivering its events meanwhile."""
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        if condition():
+            return True
+        pump()
+    return condition()
 
 
 def wait_for(condition, what):
@@ -78,6 +89,11 @@ def press(node):
 
 
 
+def on_focus(event):
+    if event.detail1 == 1:
+        focus_events.append(event.source)
+
+
 def on_event(event):
     try:
         events.append((event.type, event.source.getRole(), event.source.name, str(event.any_data)))
@@ -88,6 +104,7 @@ def on_event(event):
 def main():
     for kind in ("object:property-change:accessible-name",) + TABLE_CHANGES:
         pyatspi.Registry.registerEventListener(on_event, kind)
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
     program = subprocess.Popen([CORVANTIS])
     try:
@@ -153,13 +170,14 @@ def run():
         cells = [table.getAccessibleAt(r, c).name for c in range(4)]
         check(cells == rows[r], f"row {r + 1} reads {cells}")
 
-    pump(0.5)
-    names = [e for e in events if e[0].startswith("object:property-change:accessible-name")]
-    check(any(e[1] == pyatspi.ROLE_LABEL and e[2] == summary[2] for e in names),
+    # The events come behind the calls that read them above: each is waited for.
+    check(arrived(lambda: any(e[0].startswith("object:property-change:accessible-name") and
+                              e[1] == pyatspi.ROLE_LABEL and e[2] == summary[2] for e in events)),
           "the new totals arrived as name changes")
-    table_events = [e for e in events if e[1] == pyatspi.ROLE_TABLE and e[0] in TABLE_CHANGES]
     if QT_VERSION >= (6, 5):
-        check(bool(table_events), "the new rows arrived as table changes")
+        check(arrived(lambda: any(e[1] == pyatspi.ROLE_TABLE and e[0] in TABLE_CHANGES
+                                  for e in events)),
+              "the new rows arrived as table changes")
     else:
         # Qt 6.4's AT-SPI bridge drops the view's table model changes: a client reads the rows
         # anew through Table, as above.
@@ -196,8 +214,9 @@ def run():
         for _ in range(8):  # the whole keyboard order at most
             if grid.getState().contains(pyatspi.STATE_FOCUSED):
                 break
+            focused = len(focus_events)
             subprocess.run(["xdotool", "key", "Tab"], check=True)
-            pump(0.3)
+            wait_for(lambda: len(focus_events) > focused, "the focus moved on by Tab")
     wait_for(lambda: grid.getState().contains(pyatspi.STATE_FOCUSED), "the grid focused")
     subprocess.run(["xdotool", "key", "Tab"], check=True)
     wait_for(lambda: link.getState().contains(pyatspi.STATE_FOCUSED), "the link focused after Tab")

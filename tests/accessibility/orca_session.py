@@ -25,7 +25,8 @@ import time
 
 import pyatspi
 
-from session_checks import check, expected_outcome, find, finish, give_the_window_the_keyboard, stop
+from session_checks import (check, descendants, expected_outcome, find, finish,
+                            give_the_window_the_keyboard, stop)
 
 PLATFORM, CORVANTIS, LOAN_OUTCOME, WORK = sys.argv[1:5]
 LOCALE = sys.argv[5] if len(sys.argv) > 5 and sys.argv[5] else None
@@ -84,15 +85,34 @@ def row_with_selection(row):
 
 
 
-def settle(quiet=1.2, limit=15.0):
-    """Waits until Orca's log has stopped growing: Orca has said all a key made it say."""
+def log_size():
+    return os.path.getsize(LOG) if os.path.exists(LOG) else 0
+
+
+def has_spoken_since(position):
+    """Whether Orca's log holds an utterance after POSITION (a size of the log)."""
+    with open(LOG, encoding="utf-8", errors="replace") as log:
+        log.seek(position)
+        return UTTERANCE.search(log.read()) is not None
+
+
+def settle(quiet=1.2, limit=15.0, after=None):
+    """Waits until Orca has said all a key made it say. With AFTER (the log's size when the key
+    went), first until Orca has begun to answer the key: an utterance after it, however slowly
+    the program and Orca take the key. Then until its log has stopped growing: Orca says
+    nothing when it is done, and what proves that no more words come is a stretch of silence
+    (QUIET seconds; Orca speaks each answer's parts in one go, far closer together)."""
     end = time.monotonic() + limit
+    begun = after is None
     size, since = -1, time.monotonic()
     while time.monotonic() < end:
-        now = os.path.getsize(LOG) if os.path.exists(LOG) else 0
+        if not begun:
+            begun = has_spoken_since(after)
+            size, since = -1, time.monotonic()
+        now = log_size()
         if now != size:
             size, since = now, time.monotonic()
-        elif time.monotonic() - since >= quiet:
+        elif begun and time.monotonic() - since >= quiet:
             return
         time.sleep(0.1)
 
@@ -131,6 +151,7 @@ def holds_a_modifier(chord):
 
 
 def key(*chords):
+    before = log_size()
     if any(holds_a_modifier(chord) for chord in chords):
         for number, chord in enumerate(chords):
             if number:
@@ -138,17 +159,33 @@ def key(*chords):
             press(chord)
     else:
         subprocess.run(["xdotool", "key", "--delay", "80", *chords], check=True)
-    settle()
+    settle(after=before)
     heard = spoken()
     print(f"        {' '.join(chords)}: {heard}", flush=True)
     return heard
 
 
-def type_text(text):
-    """Types as a person types, slowly enough that Orca answers Qt's bridge for every key."""
+def type_text(app, text):
+    """Types as a person types, slowly enough that Orca answers Qt's bridge for every key; done
+    once the focused field holds TEXT and Orca has stopped speaking."""
     subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+    end = time.monotonic() + 30
+    while time.monotonic() < end and focused_text(app) != text:
+        time.sleep(0.1)
+    check(focused_text(app) == text, f"the field holds what was typed: {text}")
     settle(quiet=2.0)
     spoken()
+
+
+def focused_text(app):
+    """The text of the field with the keyboard focus, as the program gives it on the bus."""
+    try:
+        for node in descendants(app):
+            if node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.queryText().getText(0, -1)
+        return None
+    except Exception:  # the tree may change under a query
+        return None
 
 
 def key_awaited(chord, limit=10.0):
@@ -158,7 +195,7 @@ def key_awaited(chord, limit=10.0):
     down a moment, as a person holds them: on Wayland the list opens as a popup that the
     compositor may refuse for a key already released, and keys held 40 ms (or xdotool's 6 ms) have
     been seen to leave F4 or Alt+Down without a list now and then, under load."""
-    before = os.path.getsize(LOG)
+    before = log_size()
     # xdotool holds each key down for half the delay.
     subprocess.run(["xdotool", "key", "--delay", "300", chord], check=True)
     end = time.monotonic() + limit
@@ -318,7 +355,7 @@ def run(app):
     # Moving by word in a field: the word said, the program alive.
     hears("Tab", ["Loan amount:  text.", "150000 selected.", "$"],
           "Tab round to the amount")
-    type_text("12 500")
+    type_text(app, "12 500")
     key("Home")
     hears("ctrl+Right", ["12"], "Ctrl+Right says the word it crosses")
     hears("ctrl+Right", ["500"], "and the next")
@@ -330,7 +367,7 @@ def run(app):
 
     # A rejected amount: the alert alone, no result.
     hears("shift+Tab", ["Loan amount:  text.", "12 500 selected.", "$"], "back to the amount")
-    type_text("abc")
+    type_text(app, "abc")
     key("Tab", "Tab", "Tab", "Tab")  # to Calculate
     heard = key("space")
     check(any("Loan amount is not valid." in u for u in heard) and

@@ -32,33 +32,55 @@ PERIODICITY = {"en": "Weekly", "de": "Wöchentlich", "he": "שבועי"}[LANGUAG
 
 
 def key(*keys):
+    """Keys as a person types them. The X server hands them to the program in order, and it
+    takes them in that order: what a later key needs of an earlier one is there when it comes."""
     subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
-    time.sleep(0.4)
 
 
 def focus_window(name_pattern):
-    """Gives the keyboard to the window whose title matches (a bare X server has no manager)."""
+    """Gives the keyboard to the window whose title matches (a bare X server has no manager);
+    the program hears of it before any key that follows."""
     subprocess.run(["xdotool", "search", "--sync", "--name", name_pattern, "windowfocus", "--sync"],
                    check=True, timeout=30)
-    time.sleep(0.5)
+
+
+def windows(*criteria):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", *criteria],
+                          capture_output=True, text=True).stdout.split()
+
+
+def opened_windows():
+    """The program's visible windows other than its main window: a dialog, a menu."""
+    main_window = set(windows("--name", "^Corvantis - "))
+    return [w for w in windows("--pid", str(PROGRAM.pid)) if w not in main_window]
 
 
 def focus_dialog(limit=30):
     """Gives the keyboard to the window the program opened over its main window."""
     end = time.monotonic() + limit
     while time.monotonic() < end:
-        def windows(*criteria):
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", *criteria],
-                                   capture_output=True, text=True).stdout.split()
-            return found
-        main_window = set(windows("--name", "^Corvantis - "))
-        others = [w for w in windows("--pid", str(PROGRAM.pid)) if w not in main_window]
+        others = opened_windows()
         if others:
             subprocess.run(["xdotool", "windowfocus", "--sync", others[-1]], check=True, timeout=10)
-            time.sleep(0.5)
             return True
         time.sleep(0.2)
     return False
+
+
+def wait_until(condition, limit=60):
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def queue_is_empty():
+    """Whether the test's CUPS queue has no job left that it has not finished (the backend has
+    kept every job it was given)."""
+    out = subprocess.run(["lpstat", "-o"], capture_output=True, text=True, check=True).stdout
+    return not out.strip()
 
 
 def peak_memory(pid):
@@ -73,12 +95,26 @@ def peak_memory(pid):
 def wait_for_job(limit=120):
     end = time.monotonic() + limit
     while time.monotonic() < end:
-        jobs = glob.glob(os.path.join(JOBS, "job-*.pdf"))
-        if jobs:
-            time.sleep(1)  # a second job would be a fault: give it the time to show
-            return sorted(glob.glob(os.path.join(JOBS, "job-*.pdf")))
+        if glob.glob(os.path.join(JOBS, "job-*.pdf")):
+            return True
         time.sleep(0.2)
-    return []
+    return False
+
+
+def all_jobs():
+    """Every job the program printed, once it is done printing. The program prints on its
+    window's thread, so a dialog it opens after the job (its print dialog, asked for again and
+    closed) comes only once it has sent every job it was going to; then the queue has finished
+    them once it holds none."""
+    check(wait_until(lambda: not opened_windows()), "the print dialog and progress have closed")
+    focus_window("^Corvantis - ")  # the keyboard went with the dialog
+    key("ctrl+p")
+    check(wait_until(lambda: bool(opened_windows())), "Ctrl+P opens the print dialog again")
+    focus_dialog()
+    key("Escape")
+    check(wait_until(lambda: not opened_windows()), "Escape closes it")
+    check(wait_until(queue_is_empty), "the queue has finished its jobs")
+    return sorted(glob.glob(os.path.join(JOBS, "job-*.pdf")))
 
 
 def main():
@@ -90,16 +126,21 @@ def main():
         key("Tab")  # to the length, its text selected
         subprocess.run(["xdotool", "type", "--delay", "120", YEARS], check=True)
         key("Tab", "Tab", "Tab", "space")  # interest, periodicity, Calculate: pressed
-        time.sleep(1)
+        # The grid's menu, opened after Calculate, shows once the schedule is shown (the keys
+        # are taken in order); Escape closes it again.
+        key("Tab", "Tab", "Menu")  # Close, the grid, its menu
+        check(wait_until(lambda: bool(opened_windows())), "the grid's menu opens after Calculate")
         shown = peak_memory(program.pid)  # the window's own peak, with the schedule shown
+        key("Escape")
+        check(wait_until(lambda: not opened_windows()), "Escape closes the grid's menu")
         key("ctrl+p")
         # Qt's print dialog, on the test's queue, titled in the program's language.
         check(focus_dialog(), "Ctrl+P opens the print dialog")
         key("Return")  # Print
-        jobs = wait_for_job()
+        printed_one = wait_for_job()
         printed = peak_memory(program.pid)
+        jobs = all_jobs() if printed_one else []
     finally:
-        time.sleep(0.5)
         stop(program)
 
     check(len(jobs) == 1, f"one job reached the printer: {jobs}")
