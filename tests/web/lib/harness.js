@@ -62,16 +62,18 @@ export function chromiumArgs({ lang = 'en-US', userDataDir }) {
     return args;
 }
 
-// launch({ lang }): the browser of this run, in the language LANG, with a profile of its own
-// that goes when it closes. Returns { browser, close() }.
-export async function launch({ lang = 'en-US', args = [] } = {}) {
+// launch({ lang, args, firefoxPrefs }): the browser of this run, in the language LANG, with a
+// profile of its own that goes when it closes; ARGS are Chromium's further flags, FIREFOXPREFS
+// Firefox's further preferences. Returns { browser, close() }.
+export async function launch({ lang = 'en-US', args = [], firefoxPrefs = {} } = {}) {
     const userDataDir = mkdtempSync(join(tmpdir(), `corvantis-${BROWSER}-`));
     let browser;
     if (BROWSER === 'firefox') {
         browser = await puppeteer.launch({
             browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-            userDataDir, args,
+            userDataDir,
             extraPrefsFirefox: {
+                ...firefoxPrefs,
                 'intl.accept_languages': lang,
                 'intl.locale.requested': lang,
                 // Every request but the loopback's goes to a proxy that is not there.

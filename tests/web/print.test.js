@@ -1,0 +1,80 @@
+// The browser's print of the page, read back from the PDF with pdftotext: the report's head on
+// page 1 (the product, the title, the loan, the four totals), the column headers at the top of
+// every page, every row of the schedule once, and "Page N of M" at each page's foot.
+// Chromium alone: the PDF is its own print (page.pdf); Firefox over WebDriver BiDi prints too,
+// but without page margin boxes, so with no page numbers to read.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { withSite, open, calculate, expected, BROWSER, STARTING } from './lib/harness.js';
+import { catalog, fieldName } from './lib/catalog.js';
+
+const work = mkdtempSync(join(tmpdir(), 'corvantis-print-'));
+const sites = [];
+after(async () => {
+    for (const site of sites) await site.stop();
+    rmSync(work, { recursive: true, force: true });
+});
+
+// The PDF's text, page by page, each page's lines with their runs of spaces made one.
+function pages(pdf) {
+    const file = join(work, 'print.pdf');
+    writeFileSync(file, pdf);
+    const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8', maxBuffer: 64 << 20 });
+    const split = text.split('\f');
+    if (split.at(-1).trim() === '') split.pop();
+    return split.map((page) => page.split('\n').map((line) => line.trim().replace(/\s+/g, ' ')).filter(Boolean));
+}
+
+const english = (context, source) => source;
+const LANGUAGES = [
+    { browser: 'en-US', tr: english, money: [], inputs: STARTING },
+    { browser: 'de-DE', tr: catalog('de'), money: ['€', 3, 8, '.', ','],
+      inputs: { amount: '150000', length: '25', interest: '7', periodicity: 2 } },
+];
+
+for (const language of LANGUAGES) {
+    test(`the print in ${language.browser}`, async () => {
+        assert.equal(BROWSER, 'chromium', 'the print is read back from Chromium alone');
+        const site = await withSite({ lang: language.browser });
+        sites.push(site);
+        const page = await open(site.browser, site.url);
+        await calculate(page, language.inputs);
+        const want = expected(language.inputs, language.money);
+        const tr = language.tr;
+        const printed = pages(await page.pdf({ preferCSSPageSize: true }));
+        assert.ok(printed.length > 1, `a report of several pages: ${printed.length}`);
+
+        const head = printed[0].join('\n');
+        assert.equal(printed[0][0], 'Corvantis', 'the product first');
+        assert.ok(printed[0].includes(tr('TFormMain', 'Repayment schedule')), 'the title');
+        for (const caption of ['Loan amount: ', 'Loan length:', 'Annual interest:', 'Pay periodicity:']) {
+            assert.ok(head.includes(tr('TFormMain', caption).trim()), `the loan's ${fieldName(caption)}`);
+        }
+        assert.ok(head.includes(want.figures[1]), `the amount ${want.figures[1]}`);
+        const captions = ['Total Interest: %1', 'Total Principal: %1', 'Total Periods: %1', 'Payment Per Period: %1'];
+        captions.forEach((caption, index) => {
+            const total = tr('TFormMain', caption).replace('%1', want.figures[index]);
+            assert.ok(head.includes(total), `the total ${total} on page 1`);
+        });
+
+        const headers = ['Period', 'Interest Paid', 'Principal Paid', 'Remaining Balance']
+            .map((header) => tr('TFormMain', header)).join(' ');
+        const foot = tr('PrintCommand', 'Page %1 of %2');
+        printed.forEach((lines, index) => {
+            assert.equal(lines.filter((line) => line === headers).length, 1, `the headers once on page ${index + 1}`);
+            const number = foot.replace('%1', index + 1).replace('%2', printed.length);
+            assert.equal(lines.at(-1), number, `page ${index + 1}'s foot`);
+        });
+
+        // Every row once, in order, and no line of the schedule twice.
+        const rows = want.rows.map((row) => row.join(' '));
+        const wanted = new Set(rows);
+        const seen = printed.flat().filter((line) => wanted.has(line));
+        assert.deepEqual(seen, rows, 'every row once, in order');
+        await page.close();
+    });
+}

@@ -1,0 +1,93 @@
+// The page on every screen: a phone's width and 400 % zoom reflow it into one column with
+// nothing cut and no sideways scrolling of the page (the schedule scrolls inside its own
+// region), and the dark scheme keeps every text legible.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { withSite, open, calculate, BROWSER } from './lib/harness.js';
+import { axeViolations } from './lib/axe.js';
+
+let site;
+before(async () => { site = await withSite(); });
+after(async () => { await site?.stop(); });
+
+// How the page lies out in its viewport: sideways scrolling of the document, controls that
+// stick out of it, and the form's controls in order from top to bottom.
+function layout(page) {
+    return page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const ids = ['amount', 'length', 'interest', 'periodicity', 'calculate', 'copy', 'web-address',
+                     'total-periods', 'payment', 'total-interest', 'total-principal', 'schedule-region'];
+        const boxes = ids.map((id) => [id, document.getElementById(id).getBoundingClientRect()]);
+        const rows = ['amount', 'length', 'interest', 'periodicity']
+            .map((id) => document.getElementById(id).getBoundingClientRect());
+        return {
+            width: window.innerWidth,
+            scrollsSideways: document.documentElement.scrollWidth > width ||
+                             document.body.scrollWidth > width,
+            cut: boxes.filter(([, box]) => box.left < -0.5 || box.right > width + 0.5)
+                .map(([id, box]) => `${id} ${Math.round(box.left)}..${Math.round(box.right)}`),
+            oneColumn: rows.every((box, index) => index === 0 || box.top >= rows[index - 1].bottom - 0.5),
+        };
+    });
+}
+
+// Each screen: its CSS viewport and pixel ratio. 400 % zoom of a 1280 x 1024 window leaves
+// 320 x 256 CSS pixels, each four device pixels wide.
+const SCREENS = [
+    ['a phone, 360 x 800', { width: 360, height: 800, deviceScaleFactor: 2 }],
+    ['400 % zoom of 1280 x 1024', { width: 320, height: 256, deviceScaleFactor: 4 }],
+];
+
+for (const [what, viewport] of SCREENS) {
+    test(`${what}: one column, nothing cut, no sideways scrolling`, async () => {
+        const page = await open(site.browser, site.url, { viewport });
+        for (const moment of ['at start', 'with the schedule']) {
+            if (moment !== 'at start') await calculate(page);
+            const got = await layout(page);
+            assert.equal(got.width, viewport.width, 'the viewport is as wide as the screen');
+            assert.equal(got.scrollsSideways, false, `${moment}: the page does not scroll sideways`);
+            assert.deepEqual(got.cut, [], `${moment}: nothing sticks out of the screen`);
+            assert.equal(got.oneColumn, true, `${moment}: the fields one under another`);
+        }
+        // The schedule's own region scrolls, and the keyboard can reach it to scroll it.
+        assert.equal(await page.$eval('#schedule-region', (region) => region.tabIndex), 0);
+        assert.deepEqual(page.errors, [], 'no script error');
+        await page.close();
+    });
+}
+
+// The dark scheme: as Chromium emulates it, or as Firefox takes it from its content preference
+// (WebDriver BiDi emulates no media features).
+test('the dark scheme: a dark palette, every text at 4.5:1 or more', async () => {
+    let dark = site;
+    let page;
+    if (BROWSER === 'firefox') {
+        dark = await withSite({ firefoxPrefs: { 'layout.css.prefers-color-scheme.content-override': 0 } });
+        page = await open(dark.browser, dark.url);
+    } else {
+        page = await open(site.browser, site.url);
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    }
+    try {
+        assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
+        // The page's own background, darker than its text.
+        const luminance = await page.evaluate(() => {
+            const channels = (color) => color.match(/[\d.]+/g).slice(0, 3).map(Number);
+            const light = (color) => channels(color).reduce((sum, channel) => sum + channel, 0);
+            const body = getComputedStyle(document.body);
+            const root = getComputedStyle(document.documentElement);
+            const background = body.backgroundColor.startsWith('rgba(0, 0, 0, 0)') ? root.backgroundColor : body.backgroundColor;
+            return { background: light(background), text: light(body.color) };
+        });
+        assert.ok(luminance.background < luminance.text, `a dark background under light text: ${JSON.stringify(luminance)}`);
+        assert.deepEqual(await axeViolations(page), [], 'at start');
+        await calculate(page);
+        assert.deepEqual(await axeViolations(page), [], 'with the schedule');
+        await calculate(page, { amount: 'abc' });
+        assert.deepEqual(await axeViolations(page), [], 'with a message open');
+        assert.deepEqual(page.errors, [], 'no script error');
+    } finally {
+        await page.close();
+        if (dark !== site) await dark.stop();
+    }
+});
