@@ -14,13 +14,14 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-private-dev qt6-wayland fon
 # for the Japanese and Chinese windows (Liberation has Hebrew); LibreOffice Calc, headless, to
 # read a copy of the schedule as a spreadsheet does; a CUPS server and client to print to, and
 # poppler's pdftotext and pdftoppm to read what was printed; iproute2's ip, for the loopback of
-# a test's own network; ccache, which keeps the test builds' compiled files between runs.
+# a test's own network; ccache, which keeps the test builds' compiled files between runs;
+# Chromium and Firefox with Node.js and npm, for the web page's tests (puppeteer-core drives them).
 TEST_PACKAGES=(ccache libgtest-dev libbenchmark-dev locales dpkg-dev desktop-file-utils appstream file
                fonts-noto-cjk
                lintian man-db git
                clang libclang-rt-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca libreoffice-calc-nogui cups-daemon cups-client poppler-utils
-               iproute2)
+               iproute2 chromium firefox-esr nodejs npm)
 # What the library's tests for 64-bit ARM need: the cross compiler, GoogleTest's sources, the
 # emulator, and ARM's C library where it looks for its character-set modules (multiarch).
 CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
