@@ -506,7 +506,9 @@ function start() {
         const amount = document.getElementById("amount");
         amount.focus();
         amount.select();
-        document.documentElement.dataset.ready = "true";
+        const root = document.documentElement;
+        root.dataset.calculations = root.dataset.calculations || "0";
+        root.dataset.ready = "true";
         keepOffline();
     });
 }
