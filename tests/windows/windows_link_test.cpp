@@ -52,8 +52,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QList<QUrl>{QUrl("https://www.corvantis.example")}, 20000);
         QTest::mouseClick(ui->Label4, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 2, 20000);
-        QTest::qWait(500);
-        QCOMPARE(opened().size(), 2);
+        // A third click behind them: the shell starts each click's browser in turn, and a
+        // second address from an earlier click, started before the third's by the same short
+        // way, is written before it.
+        QTest::mouseClick(ui->Label4, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(opened().size() >= 3, 20000);
+        QCOMPARE(opened().size(), 3);
         QVERIFY(catcher.seen.isEmpty());
         QCOMPARE(ui->SGResult->model()->rowCount(), 4);  // the window is as it was
     }

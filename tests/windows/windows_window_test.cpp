@@ -323,7 +323,12 @@ private slots:
                 previewOpened = true;
                 auto* preview = static_cast<QPrintPreviewDialog*>(window);
                 preview->activateWindow();
-                QTest::qWait(200);
+                if (!QTest::qWaitFor(
+                        [preview] {
+                            return QGuiApplication::focusWindow() == preview->windowHandle();
+                        },
+                        20000))
+                    qWarning("the preview did not become active");
                 PrintDialogAnswerer canceller;
                 // Returns once the system's dialog has closed.
                 QTest::keyClick(preview->focusWidget() ? preview->focusWidget() : preview,
@@ -337,7 +342,10 @@ private slots:
         QVERIFY(previewOpened);
         QVERIFY2(dialogSeen, "the system's print dialog did not open");
         QVERIFY(previewOpenAfter);
-        QTest::qWait(1000);  // a job would reach the queue within it
+        // Nothing marks a job that was never made: the print would have been handed to Wine's
+        // spooler before PrintPreviewClick returned, and the queue's backend keeps it within
+        // this wait, which only this absence of a job rests on.
+        QTest::qWait(1000);
         QVERIFY(receivedJobs().exists());
         QCOMPARE(receivedJobs().entryList(QDir::Files), QStringList());
     }
