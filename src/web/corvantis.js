@@ -209,6 +209,7 @@ function showTotal(id, caption, figure) {
     const element = document.getElementById(id);
     const [before, after] = caption.split("%1");
     const isolated = document.createElement("bdi");
+    isolated.dir = "ltr";
     isolated.textContent = figure;
     element.replaceChildren(before, isolated, after === undefined ? "" : after);
     return arg(caption, [figure]);
@@ -261,9 +262,15 @@ function showReportHead(outcome) {
         const term = document.createElement("dt");
         term.textContent = translate("TFormMain", caption).trim();
         const description = document.createElement("dd");
-        const isolated = document.createElement("bdi");
-        isolated.textContent = value;
-        description.append(isolated);
+        if (value === outcome.amount) {
+            // The amount among right-to-left words keeps the order its money format gave it.
+            const isolated = document.createElement("bdi");
+            isolated.dir = "ltr";
+            isolated.textContent = value;
+            description.append(isolated);
+        } else {
+            description.textContent = value;
+        }
         list.append(term, description);
     }
 }
@@ -375,7 +382,10 @@ function showPicture(outcome) {
 
     let balanceTop = shown([outcome.amountValue], 0);
     for (const row of rows) balanceTop = Math.max(balanceTop, shown(row, 6));
-    const balance = panel(picture, 0, 500, balanceTop, periods);
+    // Laid out right to left, the two panels and the legend change places; time runs to the
+    // right in both.
+    const mirrored = isRightToLeft();
+    const balance = panel(picture, mirrored ? 500 : 0, 500, balanceTop, periods);
     const line = [balance.x(0) + "," + balance.y(shown([outcome.amountValue], 0))];
     for (let column = 0; column < columns; ++column) {
         const period = periodAt(column);
@@ -385,7 +395,7 @@ function showPicture(outcome) {
 
     let paymentTop = 0;
     for (const row of rows) paymentTop = Math.max(paymentTop, shown(row, 4) + shown(row, 5));
-    const split = panel(picture, 500, 500, paymentTop, periods);
+    const split = panel(picture, mirrored ? 0 : 500, 500, paymentTop, periods);
     const interest = [], whole = [];
     for (let column = 0; column < columns; ++column) {
         const row = rows[periodAt(column)];
@@ -405,6 +415,7 @@ function showPicture(outcome) {
     const legend = [["balance-key", translate("PrintCommand", "Remaining balance")],
                     ["interest", translate("PrintCommand", "Interest")],
                     ["principal", translate("PrintCommand", "Principal")]];
+    if (mirrored) legend.reverse();
     legend.forEach(([kind, words], index) => {
         const x = 200 + index * 250;
         svg("rect", {x, y: 298, width: 28, height: 18, class: kind}, picture);
