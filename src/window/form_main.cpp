@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QWindow>
 
 #include "accessible/announcement.h"
 #include "accessible/window_accessibility.h"
@@ -30,6 +32,11 @@ namespace {
 constexpr int kClientWidth = 402;
 constexpr int kClientHeight = 664;
 constexpr int kTotalsTop = 608;
+constexpr int kGridTop = 240;
+constexpr int kGridHeight = 361;
+// The header and three rows of 24 pixels inside the grid's one-pixel border.
+constexpr int kSmallestGridHeight = 4 * 24 + 2;
+constexpr WindowLayout kLayout{{kClientWidth, kClientHeight}, kGridHeight, kSmallestGridHeight};
 
 // Places a control in its parent at the place the design gives for a left-to-right layout, or
 // at its mirror image in a right-to-left one (the parent already has its size).
@@ -91,6 +98,7 @@ TFormMain::TFormMain(QWidget* parent)
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Corvantis - ") + ProductWebAddress());  // names, not words
     setFixedSize(kClientWidth, kClientHeight);
+    fitted = {kLayout.client, kGridHeight, kLayout.client};
     setFont(windowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -145,18 +153,12 @@ TFormMain::TFormMain(QWidget* parent)
     calculateButton = makeButton(parametersGroup, "ButtonCalculate", 16, 184, 113, tr("Calculate"));
     closeButton = makeButton(parametersGroup, "BtnClose", 248, 184, 121, tr("Close"));
 
-    scheduleGrid = place(new ScheduleGrid(this), "SGResult", 8, 240, 385, 361);
+    scheduleGrid = place(new ScheduleGrid(this), "SGResult", 8, kGridTop, 385, kGridHeight);
     scheduleModel = new ScheduleModel(scheduleGrid);
     scheduleModel->setIsolatedCells(isRightToLeft());
     scheduleGrid->setModel(scheduleModel);
 
-    setTabOrder(amountEdit, lengthEdit);
-    setTabOrder(lengthEdit, interestEdit);
-    setTabOrder(interestEdit, periodicityCombo);
-    setTabOrder(periodicityCombo, calculateButton);
-    setTabOrder(calculateButton, closeButton);
-    setTabOrder(closeButton, scheduleGrid);
-    setTabOrder(scheduleGrid, webAddressLink);
+    applyTabOrder();
 
     // What a screen reader announces: each field by its label's words, with its unit.
     nameByLabel(amountEdit, amountLabel, currencySymbolLabel);
@@ -194,17 +196,121 @@ void TFormMain::FormCreate() {
     scheduleGrid->setCurrentIndex(scheduleModel->index(0, 0));
 }
 
+void TFormMain::applyTabOrder() {
+    setTabOrder(amountEdit, lengthEdit);
+    setTabOrder(lengthEdit, interestEdit);
+    setTabOrder(interestEdit, periodicityCombo);
+    setTabOrder(periodicityCombo, calculateButton);
+    setTabOrder(calculateButton, closeButton);
+    setTabOrder(closeButton, scheduleGrid);
+    setTabOrder(scheduleGrid, webAddressLink);
+}
+
 void TFormMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown) return;
     shown = true;
+    // The window exists now, on its screen and with its frame as far as the platform knows it.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+        watchScreen(screen);
+        fitToScreen();
+    });
+    watchScreen(windowHandle()->screen());
+    windowHandle()->installEventFilter(this);
+    fitToScreen();
     if (const QScreen* screen = this->screen()) {
-        const QRect desktop = screen->virtualGeometry();
-        move(desktop.left() + std::max(0, (desktop.width() - width()) / 2),
-             desktop.top() + std::max(0, (desktop.height() - height()) / 2));
+        move(windowPosition(screen->virtualGeometry(), screen->availableGeometry(), size(),
+                            windowHandle()->frameMargins()));
     }
     amountEdit->setFocus(Qt::ActiveWindowFocusReason);
     amountEdit->selectAll();
+}
+
+void TFormMain::watchScreen(QScreen* screen) {
+    for (const auto& connection : screenWatch) disconnect(connection);
+    screenWatch.clear();
+    if (screen == nullptr) return;
+    screenWatch << connect(screen, &QScreen::availableGeometryChanged, this, &TFormMain::fitToScreen)
+                << connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TFormMain::fitToScreen);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    // The frame's size is known once the window manager has framed the window, or the Wayland
+    // client has made its decoration: after the window is shown, before it is drawn or moved.
+    const QEvent::Type type = event->type();
+    if (watched == windowHandle() &&
+        (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
+        windowHandle()->frameMargins() != fittedFrame) {
+        QMetaObject::invokeMethod(this, &TFormMain::fitToScreen, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TFormMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (shown && event->type() == QEvent::DevicePixelRatioChange) fitToScreen();
+#endif
+    return handled;
+}
+
+void TFormMain::fitToScreen() {
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
+    if (screen == nullptr) return;
+    fittedFrame = windowHandle()->frameMargins();
+    const WindowFit fit = fitWindow(kLayout, screen->availableGeometry().size(), fittedFrame);
+    if (fit == fitted) return;
+    applyFit(fit);
+    if (shown) move(keptInside(frameGeometry(), screen->availableGeometry()));
+}
+
+void TFormMain::applyFit(const WindowFit& fit) {
+    fitted = fit;
+    scrollContent(fit.scrolls());
+    // The grid gives up the height; the totals keep their place below its foot.
+    scheduleGrid->resize(scheduleGrid->width(), fit.gridHeight);
+    totalsArea->move(totalsArea->x(), kTotalsTop - (kGridHeight - fit.gridHeight));
+    if (contentPage != nullptr) contentPage->resize(fit.content);
+    setFixedSize(fit.client);
+    if (contentScroller != nullptr) contentScroller->setGeometry(rect());
+}
+
+void TFormMain::scrollContent(bool scroll) {
+    if (scroll == (contentScroller != nullptr)) return;
+    QWidget* focus = focusWidget();
+    QWidget* from = this;
+    if (scroll) {
+        contentPage = new QWidget;
+        contentPage->setObjectName(QStringLiteral("FormContent"));
+        contentPage->setBackgroundRole(QPalette::Button);
+        contentPage->resize(kLayout.client);
+    } else {
+        from = contentPage;
+    }
+    QWidget* to = scroll ? contentPage : this;
+    for (QWidget* control : from->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow()) continue;  // the window's dialogs
+        const QRect place = control->geometry();
+        const bool visible = !control->isHidden();
+        control->setParent(to);
+        control->setGeometry(place);
+        control->setVisible(visible);
+    }
+    if (scroll) {
+        contentScroller = new QScrollArea(this);
+        contentScroller->setObjectName(QStringLiteral("FormScroller"));
+        contentScroller->setFrameShape(QFrame::NoFrame);
+        contentScroller->setFocusPolicy(Qt::NoFocus);  // no stop of its own in the keyboard order
+        contentScroller->setBackgroundRole(QPalette::Button);
+        contentScroller->setWidget(contentPage);
+        contentScroller->show();
+    } else {
+        delete contentScroller;  // and the page, empty now
+        contentScroller = nullptr;
+        contentPage = nullptr;
+    }
+    applyTabOrder();
+    if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }
 
 loan::LoanRequest TFormMain::readRequest() const {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "loan.h"
+#include "screen_fit.h"
 
 class Announcement;
 class QComboBox;
@@ -10,6 +11,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
+class QScrollArea;
 class LinkLabel;
 class LinkOpener;
 class PrintCommand;
@@ -49,9 +52,19 @@ class TFormMain : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
+    void applyTabOrder();
+    // Fits the window to the screen it is on (see screen_fit.h), again whenever that screen,
+    // its available area, its scale or the window's frame changes.
+    void fitToScreen();
+    void applyFit(const WindowFit& fit);
+    void watchScreen(QScreen* screen);
+    // Puts the controls in a scroll area of their own (SCROLL), or back in the window.
+    void scrollContent(bool scroll);
     void showRejection(const loan::LoanRejected& rejected);
     QLineEdit* editFor(loan::InputField field) const;
     void showLinkError();
@@ -91,4 +104,9 @@ class TFormMain : public QWidget {
     // The inputs of the Calculate in progress, and of the one the schedule shown comes from.
     loan::LoanRequest calculating;
     bool shown = false;
+    WindowFit fitted;
+    QMargins fittedFrame;
+    QList<QMetaObject::Connection> screenWatch;
+    QScrollArea* contentScroller = nullptr;
+    QWidget* contentPage = nullptr;
 };
