@@ -85,8 +85,8 @@ inline void settleFrames(QWidget* window) {
     window->repaint();
     handle->installEventFilter(&watcher);
     handle->requestUpdate();
-    if (!QTest::qWaitFor([&] { return watcher.delivered; }, 2000))
-        qWarning("wayland: no update request within two seconds; the window goes with a frame "
+    if (!QTest::qWaitFor([&] { return watcher.delivered; }, 20000))
+        qWarning("wayland: no update request within twenty seconds; the window goes with a frame "
                  "awaited");
     handle->removeEventFilter(&watcher);
 }

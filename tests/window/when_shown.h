@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -25,4 +26,19 @@ inline QPointer<QTimer> whenShown(const char* className, std::function<void(QWid
     });
     timer->start();
     return timer;
+}
+
+// Runs STEP once the event loop that this is called in has ended (a dialog's exec has returned
+// to the loop below it), looking every 10 ms while CONTEXT lives.
+inline void whenLoopEnded(QObject* context, std::function<void()> step) {
+    const int level = QThread::currentThread()->loopLevel();
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (QThread::currentThread()->loopLevel() >= level) return;
+        timer->stop();
+        timer->deleteLater();
+        step();
+    });
+    timer->start();
 }

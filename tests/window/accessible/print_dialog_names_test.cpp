@@ -45,10 +45,12 @@ QList<Named> controlsOf(QWidget* window) {
     return controls;
 }
 
-// Runs STEP with the dialog of class CLASS_NAME once it is shown and has named its controls.
+// Runs STEP with the dialog of class CLASS_NAME once it is shown and has named its controls:
+// the program names them from the events its showing posted, which come before any posted
+// after it.
 void whenNamed(const char* className, std::function<void(QWidget*)> step) {
     whenShown(className, [step](QWidget* found) {
-        QTimer::singleShot(100, found, [=] { step(found); });
+        QMetaObject::invokeMethod(found, [=] { step(found); }, Qt::QueuedConnection);
     });
 }
 
@@ -102,17 +104,17 @@ class PrintDialogNamesTest : public QObject {
                 if (button->isCheckable() || button->text().contains(QLatin1String(">>")))
                     if (!button->objectName().contains(QLatin1String("properties")))
                         button->click();
-            QTimer::singleShot(200, dialog, [&, dialog] {
+            // The options shown and named, as the dialog itself was.
+            QMetaObject::invokeMethod(dialog, [&, dialog] {
                 options = controlsOf(dialog);
                 whenNamed("QPrintPropertiesDialog", [&, dialog](QWidget* sheet) {
                     properties = controlsOf(sheet);
+                    // Once the sheet's loop has ended.
+                    whenLoopEnded(dialog, [dialog] { static_cast<QDialog*>(dialog)->reject(); });
                     static_cast<QDialog*>(sheet)->reject();
-                    QTimer::singleShot(50, dialog, [dialog] {
-                        static_cast<QDialog*>(dialog)->reject();
-                    });
                 });
                 dialog->findChild<QPushButton*>(QStringLiteral("properties"))->click();
-            });
+            }, Qt::QueuedConnection);
         });
         form->PrintClick();
         QVERIFY(!main.isEmpty());

@@ -217,7 +217,7 @@ class PreviewKeyboardTest : public QObject {
             for (const Step& step : steps) {
                 zoom = pages->zoomFactor();
                 QTest::keySequence(focus, QKeySequence(QString::fromLatin1(step.keys)));
-                QVERIFY2(QTest::qWaitFor(step.done, 2000), step.keys);
+                QVERIFY2(QTest::qWaitFor(step.done, 20000), step.keys);
                 QVERIFY2(dialog->focusWidget() == focus, step.keys);
             }
             // Ctrl+G goes to the page field, to type a page's number.

@@ -220,12 +220,12 @@ class PrintPreviewTest : public QObject {
             whenShown("QAbstractPrintDialog", [&, dialog](QWidget* window) {
                 dialogSeen = true;
                 auto* print = static_cast<QDialog*>(window);
-                accept ? print->accept() : print->reject();
                 // Once the print dialog's loop has ended.
-                QTimer::singleShot(100, dialog, [&, dialog] {
+                whenLoopEnded(dialog, [&, dialog] {
                     previewOpenAfter = dialog->isVisible();
                     if (previewOpenAfter) QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                 });
+                accept ? print->accept() : print->reject();
             });
             QTest::keyClick(dialog->focusWidget(), Qt::Key_P, Qt::ControlModifier);
         });
