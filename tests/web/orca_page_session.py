@@ -1,0 +1,172 @@
+"""Listens to the page in Chromium with Debian's screen reader, Orca, as a blind user would.
+
+Run by orca_page_session (which provides the X server, the session bus and the accessibility
+bus, in namespaces of their own):
+    orca_page_session.py SITE SCHEDULE_TEXTS WORK
+
+Serves SITE on this namespace's loopback, starts Orca with its debug log (every utterance is a
+"SPEECH OUTPUT" line), then Chromium on the page, with its renderer's accessibility on, and
+types on the X server's keyboard with xdotool: Tab through the fields and the periodicity list
+to Calculate, Space on it, and a rejected amount. After each key it waits until Orca has
+finished speaking, and checks that it heard each field's name and value, the result that the
+live region announces, and the message.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ACCESSIBILITY = os.path.join(HERE, "..", "accessibility")
+sys.path.insert(0, ACCESSIBILITY)
+from session_checks import check, finish, stop  # noqa: E402
+
+SITE, SCHEDULE_TEXTS, WORK = sys.argv[1:4]
+LOG = os.path.join(WORK, "orca.log")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:[\[{]|voice=|$)", re.M)
+log_position = 0
+
+
+def settle(quiet=1.2, limit=20.0):
+    """Waits until Orca's log has stopped growing: Orca has said all a key made it say."""
+    end = time.monotonic() + limit
+    size, since = -1, time.monotonic()
+    while time.monotonic() < end:
+        now = os.path.getsize(LOG) if os.path.exists(LOG) else 0
+        if now != size:
+            size, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.1)
+
+
+def spoken():
+    """What Orca said since the last call (its echo of the keys is off: run_orca.py)."""
+    global log_position
+    with open(LOG, encoding="utf-8", errors="replace") as log:
+        log.seek(log_position)
+        text = log.read()
+        log_position = log.tell()
+    return UTTERANCE.findall(text)
+
+
+def heard_until(expect, limit=60.0):
+    """Everything Orca says until it has said each of EXPECT's texts (then until it is quiet),
+    or all it said within LIMIT seconds: the point where a wait gives up, never a pause of its
+    own."""
+    heard = []
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        heard += spoken()
+        if says(heard, expect):
+            break
+        time.sleep(0.1)
+    settle()
+    return heard + spoken()
+
+
+def says(heard, expect):
+    text = " | ".join(heard)
+    return all(part in text for part in expect)
+
+
+def hears(chord, expect, what):
+    """One key, and Orca saying each of EXPECT's texts for it."""
+    subprocess.run(["xdotool", "key", "--delay", "80", chord], check=True)
+    heard = heard_until(expect)
+    print(f"        {chord}: {heard}", flush=True)
+    check(says(heard, expect), f"{what}: {expect}" + ("" if says(heard, expect) else f", heard {heard}"))
+    return heard
+
+
+def expected(amount, length, interest, periodicity):
+    out = subprocess.run([SCHEDULE_TEXTS, amount, length, interest, str(periodicity)],
+                         check=True, capture_output=True, text=True).stdout.splitlines()
+    return out[1].split("\t"), out[2].split("\t")  # after "computed": the totals, the figures
+
+
+def serve():
+    server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "--bind", "127.0.0.1",
+                               "--directory", SITE, "0"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    line = server.stdout.readline()
+    found = re.search(r"port (\d+)", line)
+    if not found:
+        raise SystemExit(f"FAILED  the web server did not start: {line!r}")
+    return server, f"http://127.0.0.1:{found.group(1)}/"
+
+
+def start_orca():
+    home = os.path.join(WORK, "home")
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    orca = subprocess.Popen([sys.executable, os.path.join(ACCESSIBILITY, "run_orca.py"), LOG],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + 60
+    while time.monotonic() < end:
+        if os.path.exists(LOG) and "Screen reader on" in open(LOG, errors="replace").read():
+            return orca
+        if orca.poll() is not None:
+            raise SystemExit("FAILED  Orca ended at start")
+        time.sleep(0.2)
+    raise SystemExit("FAILED  Orca did not start")
+
+
+def start_chromium(url):
+    profile = os.path.join(WORK, "chromium")
+    arguments = ["/usr/bin/chromium", "--force-renderer-accessibility", "--disable-gpu",
+                 "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--password-store=basic",
+                 f"--user-data-dir={profile}", "--lang=en-US", "--accept-lang=en-US",
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+                 "--window-position=0,0", "--window-size=1200,1000", f"--app={url}"]
+    if os.getuid() == 0:
+        arguments.append("--no-sandbox")  # Chromium's sandbox refuses root
+    return subprocess.Popen(arguments, env=dict(os.environ, HOME=WORK),
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "chromium.log"), "w"))
+
+
+def main():
+    summary, figures = expected("150000", "10", "7", 0)
+    server, url = serve()
+    orca = start_orca()
+    settle()
+    spoken()
+    chromium = start_chromium(url)
+    try:
+        # Without a window manager the page's window is given the keyboard by hand.
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis", "windowfocus", "--sync"],
+                       check=True, timeout=120)
+        # The page starts with the focus on the amount: Orca reads the page as it loads, then
+        # the field's name and value.
+        start = heard_until(["Loan amount entry 150000 selected."], limit=120)
+        print(f"        start: {start}", flush=True)
+        check(says(start, ["Loan amount entry 150000 selected."]), "at start: the amount's name and value")
+        hears("Tab", ["Loan length entry 10 selected.", "years"], "Tab to the length: its name, value and unit")
+        hears("Tab", ["Annual interest entry 7 selected.", "%"], "Tab to the interest: its name, value and unit")
+        hears("Tab", ["Pay periodicity combo box.", "Weekly."], "Tab to the periodicity: its name and item")
+        hears("Tab", ["Calculate", "button"], "Tab to Calculate: a button")
+        # The live region's announcement: every total, as the window's notification tells them.
+        hears("space", summary, "Calculate: the result, announced by the live region")
+        # A rejected amount: the message, and the focus back on the amount after OK.
+        hears("shift+Tab", ["Pay periodicity"], "Shift+Tab back to the periodicity")
+        hears("shift+Tab", ["Annual interest"], "to the interest")
+        hears("shift+Tab", ["Loan length"], "to the length")
+        hears("shift+Tab", ["Loan amount"], "to the amount")
+        subprocess.run(["xdotool", "type", "--delay", "150", "abc"], check=True)
+        settle()
+        spoken()
+        hears("Return", ["Loan amount is not valid.", "OK"], "Enter with a rejected amount: the message and OK")
+        hears("Return", ["Loan amount", "abc"], "OK puts the focus back on the amount")
+    finally:
+        stop(orca)
+        stop(chromium)
+        stop(server)
+    return finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
