@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 
 class QWidget;
 
@@ -18,6 +19,15 @@ public:
     // Opens URL for the window WINDOW, the one the user clicked in.
     void open(const QUrl& url, QWidget* window);
 
+    // How long a helper that opens the address (xdg-open) may run before its silence counts as
+    // the address opened: without a desktop of its own, it runs the browser and ends only with
+    // it. The shell on Windows answers at once and has no use for it.
+    void setAnswerLimit(std::chrono::milliseconds limit) { answerLimit_ = limit; }
+    static constexpr std::chrono::milliseconds kDefaultAnswerLimit{5000};
+
 signals:
     void failed();
+
+private:
+    std::chrono::milliseconds answerLimit_ = kDefaultAnswerLimit;
 };

@@ -24,7 +24,7 @@ QString portalParent(QWindow* window) {
 
 // Where the session has no portal, xdg-open is asked instead.
 void portalAnswered(LinkOpener* opener, PortalAnswer answer, const QUrl& url,
-                    const QString& token) {
+                    const QString& token, std::chrono::milliseconds answerLimit) {
     switch (answer) {
         case PortalAnswer::Opened:
         case PortalAnswer::Cancelled:
@@ -35,7 +35,7 @@ void portalAnswered(LinkOpener* opener, PortalAnswer answer, const QUrl& url,
         case PortalAnswer::Absent:
             break;
     }
-    openWithXdgOpen(url, token, opener, [opener](bool opened) {
+    openWithXdgOpen(url, token, answerLimit, opener, [opener](bool opened) {
         if (!opened) emit opener->failed();
     });
 }
@@ -46,10 +46,11 @@ LinkOpener::LinkOpener(QObject* parent) : QObject(parent) {}
 
 void LinkOpener::open(const QUrl& url, QWidget* window) {
     QPointer<QWindow> handle = window != nullptr ? window->window()->windowHandle() : nullptr;
-    requestActivationToken(handle, this, [this, url, handle](const QString& token) {
+    const std::chrono::milliseconds answerLimit = answerLimit_;
+    requestActivationToken(handle, this, [this, url, handle, answerLimit](const QString& token) {
         openThroughPortal(url, portalParent(handle), token, this,
-                          [this, url, token](PortalAnswer answer) {
-                              portalAnswered(this, answer, url, token);
+                          [this, url, token, answerLimit](PortalAnswer answer) {
+                              portalAnswered(this, answer, url, token, answerLimit);
                           });
     });
 }

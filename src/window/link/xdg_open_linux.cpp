@@ -7,15 +7,8 @@
 
 #include "answer_once_linux.h"
 
-namespace {
-
-// Without a desktop of its own, xdg-open runs the browser itself and ends only with it: one
-// that still runs after this long has started, and its end is no answer any more.
-constexpr int kAnswerWithinMs = 5000;
-
-}  // namespace
-
-void openWithXdgOpen(const QUrl& url, const QString& activationToken, QObject* context,
+void openWithXdgOpen(const QUrl& url, const QString& activationToken,
+                     std::chrono::milliseconds answerLimit, QObject* context,
                      std::function<void(bool opened)> answered) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty()) {
@@ -33,7 +26,8 @@ void openWithXdgOpen(const QUrl& url, const QString& activationToken, QObject* c
     process->setProcessEnvironment(environment);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    // Whichever comes first: its end, its failure to start, or the time limit.
+    // Whichever comes first: its end, its failure to start, or the time limit (a browser that
+    // still runs then has started, and its end is no answer any more).
     auto answer = answerOnce<bool>(context, std::move(answered));
     QObject::connect(process, &QProcess::finished, process,
                      [answer, process](int code, QProcess::ExitStatus status) {
@@ -46,6 +40,6 @@ void openWithXdgOpen(const QUrl& url, const QString& activationToken, QObject* c
                          answer(false);
                          process->deleteLater();
                      });
-    QTimer::singleShot(kAnswerWithinMs, context, [answer] { answer(true); });
+    QTimer::singleShot(answerLimit, context, [answer] { answer(true); });
     process->start(program, {url.toString(QUrl::FullyEncoded)});
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "form_controls.h"
+#include "link/link_opener.h"
 #include "modal_catcher.h"
 #include "platform.h"
 #include "standin_browser.h"
@@ -35,6 +36,11 @@ private slots:
 
     void init() {
         openWindow(form, ui);
+        // xdg-open's own end is the answer each test waits for, however slow the machine: the
+        // time after which the window takes its silence for an address opened is far off.
+        LinkOpener* opener = form->findChild<LinkOpener*>();
+        QVERIFY(opener != nullptr);
+        opener->setAnswerLimit(std::chrono::minutes(10));
     }
 
     void cleanup() {
