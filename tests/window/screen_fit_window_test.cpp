@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "form_controls.h"
-#include "language_window.h"
+#include "translation.h"
 #include "platform.h"
 #include "when_shown.h"
 
@@ -57,6 +57,15 @@ class ScreenFitWindowTest : public QObject {
         across->setValue(mirrored ? page.width() - view.width() - left : left);
     }
 
+    // The window in LANGUAGE (empty: English), shown. The money keeps the regional settings the
+    // test starts with: its texts do not matter here, and Windows names locales its own way.
+    void open(const QString& language) {
+        closeWindow(form, ui);
+        installLanguage(language);
+        openWindow(form, ui);
+        QCOMPARE(form->isRightToLeft(), language == QLatin1String("he"));
+    }
+
     static QString describe(const QRect& rect) {
         return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
@@ -98,15 +107,13 @@ class ScreenFitWindowTest : public QObject {
 
     void fitsItsScreen_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("English") << QString() << "en_US.UTF-8";
-        QTest::newRow("German") << "de" << "de_DE.UTF-8";
-        QTest::newRow("Hebrew") << "he" << "he_IL.UTF-8";
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << "de";
+        QTest::newRow("Hebrew") << "he";
     }
     void fitsItsScreen() {
         QFETCH(QString, language);
-        QFETCH(QString, locale);
-        openInLanguage(form, ui, language, qPrintable(locale));
+        open(language);
         // The same window never shown: its layout as drawn.
         const TFormMain drawnForm;
         const FormControls drawn(drawnForm);
@@ -197,7 +204,7 @@ class ScreenFitWindowTest : public QObject {
 
     // The message box and the print preview fit the screen too.
     void itsDialogsFitToo() {
-        openInLanguage(form, ui, {}, "en_US.UTF-8");
+        open({});
         checkDialogFits("QMessageBox", [this] {
             ui->calculate(QStringLiteral("none"), QStringLiteral("10"), QStringLiteral("7"), 0);
         });
@@ -211,7 +218,7 @@ class ScreenFitWindowTest : public QObject {
     void fitsAgainOnAnotherScreen() {
         const QList<QScreen*> screens = QGuiApplication::screens();
         QVERIFY2(screens.size() == 2, "the test's command gives two screens: a large one first");
-        openInLanguage(form, ui, {}, "en_US.UTF-8");
+        open({});
         QWindow* window = form->windowHandle();
         QCOMPARE(window->screen(), screens[0]);
         QCOMPARE(form->size(), QSize(402, 664));
