@@ -10,10 +10,11 @@
 
 "use strict";
 
-// The languages the window speaks besides English, as its catalogs are named.
+// The languages the window speaks besides English, as its catalogs are named. The items of
+// the periodicity's list go to the calculation by their position, which its table reads.
 const LANGUAGES = ["de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN", "he"];
 const RIGHT_TO_LEFT = ["he"];
-// The periodicity of each item of the list, by position, is the calculation's own table.
+// The field that each of the calculation's rejections names.
 const FIELD_IDS = {amount: "amount", length: "length", interest: "interest"};
 // The answer's separators: between fields, and between records (the rows).
 const FIELD = "\x1f";
