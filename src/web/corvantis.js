@@ -24,6 +24,7 @@ let catalog = {};
 let calculation = null;
 let money = null;
 let schedule = null;  // the last computed outcome: what Copy and Print take
+let pictured = null;  // the outcome the printed picture shows
 let rejectedField = null;
 
 // ---- Texts --------------------------------------------------------------------------------
@@ -246,7 +247,14 @@ function showSchedule(outcome) {
     schedule = outcome;
     document.getElementById("copy").disabled = false;
     showReportHead(outcome);
-    showPicture(outcome);
+    pictured = null;
+}
+
+// The picture is printed alone: drawn when a print begins, for the schedule shown then.
+function beforePrint() {
+    if (!schedule || pictured === schedule) return;
+    showPicture(schedule);
+    pictured = schedule;
 }
 
 // The printed report's head: the loan as it was calculated.
@@ -504,6 +512,7 @@ function start() {
     document.getElementById("loan-form").addEventListener("submit", calculateClick);
     document.getElementById("copy").addEventListener("click", copyClick);
     document.getElementById("message").addEventListener("close", messageClosed);
+    window.addEventListener("beforeprint", beforePrint);
     const loaded = [
         language ? fetchJson("translations/" + language + ".json") : Promise.resolve({}),
         fetchJson("currencies.json"),
