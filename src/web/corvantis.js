@@ -247,11 +247,12 @@ function showSchedule(outcome) {
     schedule = outcome;
     document.getElementById("copy").disabled = false;
     showReportHead(outcome);
-    pictured = null;
+    // The picture is printed alone: drawn once the rows are on the screen, or when a print
+    // begins before then.
+    requestAnimationFrame(() => setTimeout(drawPicture, 0));
 }
 
-// The picture is printed alone: drawn when a print begins, for the schedule shown then.
-function beforePrint() {
+function drawPicture() {
     if (!schedule || pictured === schedule) return;
     showPicture(schedule);
     pictured = schedule;
@@ -512,7 +513,7 @@ function start() {
     document.getElementById("loan-form").addEventListener("submit", calculateClick);
     document.getElementById("copy").addEventListener("click", copyClick);
     document.getElementById("message").addEventListener("close", messageClosed);
-    window.addEventListener("beforeprint", beforePrint);
+    window.addEventListener("beforeprint", drawPicture);
     const loaded = [
         language ? fetchJson("translations/" + language + ".json") : Promise.resolve({}),
         fetchJson("currencies.json"),
