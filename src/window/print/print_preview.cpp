@@ -7,20 +7,34 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "page_announcer.h"
 #include "preview_tool_bar.h"
 #include "print_command.h"
 #include "schedule_report.h"
+#include "screen_fit.h"
 
 namespace {
 
-// A page at a readable size beside the tool bar, within the screen the window is on.
-QSize previewSize(const QWidget* window) {
+// A page at a readable size beside the tool bar, and the dialog with its frame (taken to be
+// the window's) inside the available area of the window's screen, centred on the window where
+// that leaves it inside.
+void placePreview(QDialog& dialog, const QWidget* window) {
     QSize size(760, 900);
-    if (const QScreen* screen = window->screen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    return size;
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        dialog.resize(size);
+        return;
+    }
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QRect available = screen->availableGeometry();
+    size = size.boundedTo(available.size().shrunkBy(frame) * 9 / 10);
+    dialog.resize(size);
+    QRect placed(QPoint(0, 0), size.grownBy(frame));
+    placed.moveCenter(window->frameGeometry().center());
+    dialog.move(keptInside(placed, available));  // and Qt places it no more
 }
 
 }  // namespace
@@ -35,7 +49,7 @@ void PrintPreview::run() {
     printer.setDocName(PrintCommand::documentName());
     QPrintPreviewDialog dialog(&printer, window_);
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.resize(previewSize(window_));
+    placePreview(dialog, window_);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &PrintPreview::paint);
     // Its Print asks for a printer as the window's Print… does, with the same pages.
     if (QAction* print = previewCommand(&dialog, "Print")) {
