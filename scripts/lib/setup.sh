@@ -21,7 +21,10 @@ TEST_PACKAGES=(ccache libgtest-dev libbenchmark-dev locales dpkg-dev desktop-fil
                lintian man-db git
                clang libclang-rt-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca libreoffice-calc-nogui cups-daemon cups-client poppler-utils
-               iproute2 chromium firefox-esr nodejs npm)
+               iproute2 chromium firefox-esr)
+# Node.js with its npm: Debian's, unless one with an npm of its own is installed already (whose
+# package Debian's npm could not stand beside).
+command -v npm >/dev/null 2>&1 || TEST_PACKAGES+=(nodejs npm)
 # What the library's tests for 64-bit ARM need: the cross compiler, GoogleTest's sources, the
 # emulator, and ARM's C library where it looks for its character-set modules (multiarch).
 CROSS_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64)
