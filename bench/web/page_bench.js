@@ -152,11 +152,11 @@ async function largestRatio(browser, url) {
             return performance.now() - start;
         });
         await calculate(page, STARTING);
-        // The same page putting the same rows in, made ready: one new tbody, swapped in.
+        // The same page putting the same rows in, made ready: one new tbody, built apart and
+        // swapped in.
         const inserted = await page.evaluate(async (ready) => {
             const start = performance.now();
             const body = document.createElement('tbody');
-            const fragment = document.createDocumentFragment();
             for (const cells of ready) {
                 const row = document.createElement('tr');
                 for (const text of cells) {
@@ -164,9 +164,8 @@ async function largestRatio(browser, url) {
                     cell.textContent = text;
                     row.append(cell);
                 }
-                fragment.append(row);
+                body.append(row);
             }
-            body.append(fragment);
             document.querySelector('#schedule tbody').replaceWith(body);
             await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
             return performance.now() - start;
