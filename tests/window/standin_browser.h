@@ -29,10 +29,12 @@ public:
                 body += record + "exit 4\n";  // xdg-open's "the action failed"
                 break;
             case Kind::WaitsForRelease:
-                // Ends only once the test has created the release file: a window that waited
-                // for it would never get there.
-                body += record + "for i in $(seq 100); do [ -e '" + release().toUtf8() +
-                        "' ] && exit 0; sleep 0.1; done\nexit 1\n";
+                // Ends only once the test has created the release file (or has ended, its
+                // folder gone): a window that waited for it would never get there. Ten minutes
+                // without either is a fault.
+                body += record + "for i in $(seq 6000); do [ -e '" + release().toUtf8() +
+                        "' ] && exit 0; [ -d '" + folder.path().toUtf8() +
+                        "' ] || exit 0; sleep 0.1; done\nexit 1\n";
                 break;
             case Kind::None:
                 break;
