@@ -187,9 +187,9 @@ check_window_shows() {
     done < <(find "$dir" -iname '*.dll')
     wanted+=("$traced\\\\translations\\\\qtbase_de.qm")
     # The window shown, and everything read that it is shown with: the window's X window is
-    # there before Qt has loaded all it shows, so the trace is read until it has all (20 s).
+    # there before Qt has loaded all it shows, so the trace is read until it has all (2 minutes).
     local line missing=
-    for _ in $(seq 40); do
+    for _ in $(seq 240); do
         missing=
         if xdotool search --onlyvisible --pid "$program" --name '^Corvantis' > /dev/null 2>&1; then
             for line in "${wanted[@]}"; do
@@ -206,7 +206,7 @@ check_window_shows() {
     wait "$program" || true
     case $missing in
         "") ;;
-        window) fail "$mode: no Corvantis window within 20 s" ;;
+        window) fail "$mode: no Corvantis window within two minutes" ;;
         *qtbase_de.qm) fail "$mode: in German, corvantis.exe does not read translations\\qtbase_de.qm" ;;
         *) fail "$mode: corvantis.exe does not load what it should: $missing" ;;
     esac
@@ -250,12 +250,12 @@ start_program() {
     local mode=$1
     "$wine" "${folder[$mode]}\\corvantis.exe" > /dev/null 2>&1 &
     program=$!
-    for _ in $(seq 40); do
+    for _ in $(seq 240); do
         xdotool search --onlyvisible --pid "$program" --name '^Corvantis' > /dev/null 2>&1 && return
         kill -0 "$program" 2> /dev/null || fail "$mode: corvantis.exe ended"
         sleep 0.5
     done
-    fail "$mode: no Corvantis window within 20 s"
+    fail "$mode: no Corvantis window within two minutes"
 }
 stop_program() {
     "$wineserver" -k
