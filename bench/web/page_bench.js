@@ -130,6 +130,12 @@ async function readyRatio(browser, siteUrl, staticUrl) {
     return { page: median(page), form: median(form) };
 }
 
+// Each timing starts with the last one's rows collected (Chromium's gc(), from --expose-gc),
+// so that neither pays for the other's garbage.
+function collectGarbage(page) {
+    return page.evaluate(() => window.gc());
+}
+
 async function largestRatio(browser, url) {
     const page = await open(browser, url);
     const rows = expected(LARGEST).rows;
@@ -139,6 +145,7 @@ async function largestRatio(browser, url) {
         await calculate(page, STARTING);
         await fill(page, LARGEST);
         // Calculate pressed, until its 5,200 rows are painted.
+        await collectGarbage(page);
         const calculated = await page.evaluate(async () => {
             const start = performance.now();
             document.getElementById('calculate').click();
@@ -154,6 +161,7 @@ async function largestRatio(browser, url) {
         await calculate(page, STARTING);
         // The same page putting the same rows in, made ready: one new tbody, built apart and
         // swapped in.
+        await collectGarbage(page);
         const inserted = await page.evaluate(async (ready) => {
             const start = performance.now();
             const body = document.createElement('tbody');
@@ -182,7 +190,7 @@ async function largestRatio(browser, url) {
 const server = await serve(SITE);
 const comparison = staticComparison(SITE);
 const staticServer = await serve(comparison);
-const { browser, close } = await launch();
+const { browser, close } = await launch({ args: ['--js-flags=--expose-gc'] });
 try {
     const size = await measureSize(browser, server.url);
     console.log('Files the page loads (gzip -9):');
