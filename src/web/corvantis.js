@@ -19,6 +19,8 @@ const FIELD_IDS = {amount: "amount", length: "length", interest: "interest"};
 // The answer's separators: between fields, and between records (the rows).
 const FIELD = "\x1f";
 const RECORD = "\x1e";
+// Each region's currency (ISO 3166 to ISO 4217), from CLDR: the build puts its table here.
+const CURRENCIES = "@CORVANTIS_CURRENCIES@";
 
 let catalog = {};
 let calculation = null;
@@ -516,13 +518,13 @@ function start() {
     window.addEventListener("beforeprint", drawPicture);
     const loaded = [
         language ? fetchJson("translations/" + language + ".json") : Promise.resolve({}),
-        fetchJson("currencies.json"),
         globalThis.loadCalculation ? globalThis.loadCalculation() : Promise.reject(new Error("no loader")),
     ];
-    Promise.allSettled(loaded).then(([texts, currencies, module]) => {
+    // Read from Intl while the calculation compiles.
+    money = moneySettings(preferred[0], CURRENCIES);
+    Promise.allSettled(loaded).then(([texts, module]) => {
         catalog = texts.status === "fulfilled" ? texts.value : {};
         applyTexts(texts.status === "fulfilled" ? language : "");
-        money = moneySettings(preferred[0], currencies.status === "fulfilled" ? currencies.value : {});
         document.getElementById("currency-symbol").textContent = money.symbol || "$";
         calculation = module.status === "fulfilled" ? module.value : null;
         const amount = document.getElementById("amount");

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Assembles the page's static folder: the page, its style and script, the calculation's module
-and .wasm, one JSON file of texts per language (from the window's Qt Linguist catalogs), the
-regions' currencies (from CLDR), the icon, the web app manifest and the service worker, whose
-list of files to keep offline is the folder itself."""
+"""Assembles the page's static folder: the page, its style and script (with the regions'
+currencies from CLDR), the calculation's module and .wasm, one JSON file of texts per language
+(from the window's Qt Linguist catalogs), the icon, the web app manifest and the service worker,
+whose list of files to keep offline is the folder itself."""
 
 import argparse
 import hashlib
@@ -67,8 +67,10 @@ def main():
 
     address = args.address
     homepage = address if "://" in address else "https://" + address
+    # The regions' currencies go into the script itself, which needs them before anything loads.
+    currencies = json.dumps(region_currencies(args.cldr), separators=(",", ":"), sort_keys=True)
     settings = {"@CORVANTIS_WEB_ADDRESS@": address, "@CORVANTIS_HOMEPAGE@": homepage,
-                "@CORVANTIS_VERSION@": args.version}
+                "@CORVANTIS_VERSION@": args.version, '"@CORVANTIS_CURRENCIES@"': currencies}
     for name in PAGE_FILES:
         text = (source / name).read_text(encoding="utf-8")
         for key, value in settings.items():
@@ -84,7 +86,6 @@ def main():
         language = ts_file.stem[len("corvantis_"):]
         languages.append(language)
         write_json(output / "translations" / (language + ".json"), catalog_texts(ts_file))
-    write_json(output / "currencies.json", region_currencies(args.cldr))
 
     # The worker keeps every file of the folder; its cache is named by their contents, so that a
     # new build replaces the old files as one.
