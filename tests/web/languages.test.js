@@ -38,6 +38,12 @@ for (const language of LANGUAGES) {
                 caption: text('#schedule caption'),
                 headers: [...document.querySelectorAll('#schedule thead th')].map((header) => header.textContent.trim()),
                 symbol: text('#currency-symbol'),
+                // Where each field's label stands beside it: before it in the reading direction.
+                sides: ['amount', 'length', 'interest', 'periodicity'].map((id) => {
+                    const field = document.getElementById(id).getBoundingClientRect();
+                    const caption = document.querySelector(`label[for="${id}"]`).getBoundingClientRect();
+                    return caption.right <= field.left ? 'left' : caption.left >= field.right ? 'right' : 'above or below';
+                }),
             };
         });
         const got = await texts();
@@ -45,6 +51,8 @@ for (const language of LANGUAGES) {
         await t.test('language and direction', () => {
             assert.equal(got.lang, language.lang);
             assert.equal(got.dir, language.dir);
+            assert.deepEqual(got.sides, Array(4).fill(language.dir === 'rtl' ? 'right' : 'left'),
+                             'each label before its field, as the language reads: mirrored right to left');
         });
         await t.test("the controls' names from the catalog", () => {
             assert.deepEqual(got.labels, ['Loan amount: ', 'Loan length:', 'Annual interest:', 'Pay periodicity:']

@@ -1,6 +1,7 @@
 // The page on every screen: a phone's width and 400 % zoom reflow it into one column with
 // nothing cut and no sideways scrolling of the page (the schedule scrolls inside its own
-// region), and the dark scheme keeps every text legible.
+// region), forced colours keep every control's border and the focus, and the dark scheme
+// keeps every text legible.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { withSite, open, calculate, BROWSER } from './lib/harness.js';
@@ -55,6 +56,49 @@ for (const [what, viewport] of SCREENS) {
         await page.close();
     });
 }
+
+// Windows' high contrast (forced colors): the browser puts the system's few colours in place
+// of the page's, and a control drawn by its background alone would vanish. Each keeps a
+// border, and the focus still shows. Chromium emulates it; Firefox forces its colours by a
+// preference.
+test('forced colors: every control keeps its border, and the focus shows', async () => {
+    let forced = site;
+    let page;
+    if (BROWSER === 'firefox') {
+        forced = await withSite({ firefoxPrefs: { 'browser.display.document_color_use': 2 } });
+        page = await open(forced.browser, forced.url);
+    } else {
+        page = await open(site.browser, site.url);
+        const devtools = await page.createCDPSession();
+        await devtools.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+    }
+    try {
+        assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
+        await calculate(page);
+        const borders = await page.evaluate(() => ['amount', 'length', 'interest', 'periodicity', 'calculate', 'copy']
+            .map((id) => {
+                const style = getComputedStyle(document.getElementById(id));
+                const sides = ['Top', 'Right', 'Bottom', 'Left'];
+                const drawn = sides.every((side) => style[`border${side}Style`] !== 'none' &&
+                                                    parseFloat(style[`border${side}Width`]) >= 1 &&
+                                                    style[`border${side}Color`] !== style.backgroundColor);
+                return [id, drawn];
+            }));
+        assert.deepEqual(borders, borders.map(([id]) => [id, true]), 'a border round every control');
+        await page.$eval('#periodicity', (list) => list.focus());
+        await page.keyboard.press('Tab');
+        const focus = await page.evaluate(() => {
+            const style = getComputedStyle(document.activeElement);
+            return { id: document.activeElement.id, outline: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+        });
+        assert.equal(focus.id, 'calculate');
+        assert.ok(focus.outline !== 'none' && focus.width >= 1, `the focus shows on Calculate: ${JSON.stringify(focus)}`);
+        assert.deepEqual(page.errors, [], 'no script error');
+    } finally {
+        await page.close();
+        if (forced !== site) await forced.stop();
+    }
+});
 
 // The dark scheme: as Chromium emulates it, or as Firefox takes it from its content preference
 // (WebDriver BiDi emulates no media features).
