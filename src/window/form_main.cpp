@@ -1,5 +1,7 @@
 #include "form_main.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -258,7 +260,13 @@ void TFormMain::fitToScreen() {
     const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
     if (screen == nullptr) return;
     fittedFrame = windowHandle()->frameMargins();
-    const WindowFit fit = fitWindow(kLayout, screen->availableGeometry().size(), fittedFrame);
+    // At a fractional scale the frame and the window each round to whole pixels of the screen,
+    // together up to one more than their device-independent sizes say: a window with a frame
+    // keeps that pixel in reserve.
+    QMargins frame = fittedFrame;
+    const qreal ratio = screen->devicePixelRatio();
+    if (!frame.isNull() && ratio != std::floor(ratio)) frame.setBottom(frame.bottom() + 1);
+    const WindowFit fit = fitWindow(kLayout, screen->availableGeometry().size(), frame);
     if (fit == fitted) return;
     applyFit(fit);
     if (shown) move(keptInside(frameGeometry(), screen->availableGeometry()));

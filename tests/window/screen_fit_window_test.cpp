@@ -166,18 +166,20 @@ class ScreenFitWindowTest : public QObject {
         }
 
         // Where the available area holds the window and its frame, the layout is as drawn.
-        // Elsewhere the window takes the height there is, and only the grid is shorter, the
-        // totals keeping their place below it.
+        // Elsewhere the window takes the height there is (but a pixel, at a fractional scale,
+        // for the rounding of its frame), and only the grid is shorter, the totals keeping
+        // their place below it.
         const QSize room = available.size().shrunkBy(frame);
-        const int shortBy = std::max(0, drawnForm.height() - room.height());
-        if (room.width() >= drawnForm.width() && shortBy == 0) {
+        if (room.width() >= drawnForm.width() && room.height() > drawnForm.height()) {
             QCOMPARE(form->size(), QSize(402, 664));
         } else if (scroller == nullptr) {
-            QCOMPARE(form->height(), room.height());
+            QVERIFY2(form->height() <= room.height() && form->height() >= room.height() - 1,
+                     qPrintable(QString::number(form->height())));
             QCOMPARE(form->width(), 402);
         } else {
             QVERIFY(form->width() <= room.width() && form->height() <= room.height());
         }
+        const int shortBy = drawnForm.height() - (scroller != nullptr ? room.height() : form->height());
         const int gridShorter = drawn.SGResult->height() - ui->SGResult->height();
         QVERIFY2(scroller != nullptr ? gridShorter <= shortBy : gridShorter == shortBy,
                  qPrintable(QString::number(gridShorter)));
