@@ -150,7 +150,12 @@ def holds_a_modifier(chord):
     return "+" in chord and chord.split("+")[0] in HELD
 
 
-def key(*chords):
+def key(*chords, effect=None, then=False):
+    """Keys as a person types them, and what Orca said of them. With EFFECT (a test of the
+    program's state on the bus), a key Orca may meet with silence: done once the program shows
+    the key's effect and Orca has stopped speaking. With THEN, a key Orca may meet with silence
+    whose effect the next key shows (a menu, which is not on the bus, and its first item): done
+    once Orca is silent, the next key waiting for what it means."""
     before = log_size()
     if any(holds_a_modifier(chord) for chord in chords):
         for number, chord in enumerate(chords):
@@ -159,7 +164,9 @@ def key(*chords):
             press(chord)
     else:
         subprocess.run(["xdotool", "key", "--delay", "80", *chords], check=True)
-    settle(after=before)
+    if effect is not None:
+        check(shows(effect), f"{' '.join(chords)} has its effect")
+    settle(after=None if effect is not None or then else before)
     heard = spoken()
     print(f"        {' '.join(chords)}: {heard}", flush=True)
     return heard
@@ -177,6 +184,19 @@ def type_text(app, text):
     spoken()
 
 
+def shows(condition, limit=30.0):
+    """Whether the program comes to show CONDITION (read from the bus) within LIMIT seconds."""
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        try:
+            if condition():
+                return True
+        except Exception:  # the tree may change under a query
+            pass
+        time.sleep(0.1)
+    return False
+
+
 def focused_text(app):
     """The text of the field with the keyboard focus, as the program gives it on the bus."""
     try:
@@ -188,7 +208,7 @@ def focused_text(app):
         return None
 
 
-def key_awaited(chord, limit=10.0):
+def key_awaited(chord, limit=25.0):
     """A key that opens or closes the drop-down list: Orca's words are read once it has begun to
     speak, and then stopped. A slow build (under the sanitizers, on a loaded machine) can take
     longer to show or hide the list than Orca's pause between utterances. The keys are held
@@ -198,10 +218,7 @@ def key_awaited(chord, limit=10.0):
     before = log_size()
     # xdotool holds each key down for half the delay.
     subprocess.run(["xdotool", "key", "--delay", "300", chord], check=True)
-    end = time.monotonic() + limit
-    while time.monotonic() < end and os.path.getsize(LOG) == before:
-        time.sleep(0.1)
-    settle()
+    settle(limit=limit, after=before)
     heard = spoken()
     print(f"        {chord}: {heard}", flush=True)
     return heard
@@ -216,7 +233,7 @@ def hears(keys, expected, what, awaited=False):
 
 
 def corvantis_on_the_bus():
-    end = time.monotonic() + 20
+    end = time.monotonic() + 60
     while time.monotonic() < end:
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "Corvantis":
@@ -337,7 +354,7 @@ def run(app):
     hears("Right", [f"Interest Paid column header {rows[1][1]}."], "Right reads the cell and header")
 
     # The grid's menu, from the keyboard: Up from the top lands on its last item, Print….
-    opened_menu = key("Menu")
+    opened_menu = key("Menu", then=True)
     heard = key("Up")
     check(says(heard, "Print…"), f"the grid's menu offers Print…: {opened_menu} {heard}")
     key("Escape")
@@ -345,8 +362,8 @@ def run(app):
     # The link.
     panel = ["Loan Parameters panel."] if ORCA < 48 else ["Loan Parameters"]
     hears("Tab", panel + ["www.corvantis.example link."], "Tab to the link")
-    key("Return")
-    end = time.monotonic() + 10
+    key("Return", effect=lambda: os.path.exists(OPENED))  # Orca may say nothing of it
+    end = time.monotonic() + 30
     while not os.path.exists(OPENED) and time.monotonic() < end:
         time.sleep(0.1)
     opened = open(OPENED).read().strip() if os.path.exists(OPENED) else ""
@@ -412,8 +429,8 @@ def run_translated(app):
     words = WORDS[LOCALE.split("_")[0]]
     everything = []
 
-    def listen(keys=None):
-        heard = key(*keys.split()) if keys else spoken()
+    def listen(keys=None, then=False):
+        heard = key(*keys.split(), then=then) if keys else spoken()
         everything.extend(heard)
         return heard
 
@@ -446,7 +463,7 @@ def run_translated(app):
     listen("Tab")
     heard = listen("Tab")
     grid = heard
-    listen("Menu")
+    listen("Menu", then=True)
     heard = listen("Up")
     check(says(heard, words["print"]), f"the grid's menu offers {words['print']}: {heard}")
     listen("Escape")

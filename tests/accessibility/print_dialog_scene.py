@@ -41,8 +41,8 @@ def run_print_dialog(session, app):
     names = NAMES[language]
     heard_all = []
 
-    def listen(keys):
-        heard = session.key(*keys.split())
+    def listen(keys, effect=None):
+        heard = session.key(*keys.split(), effect=effect)
         heard_all.extend(heard)
         return " | ".join(heard)
 
@@ -73,7 +73,7 @@ def run_print_dialog(session, app):
     for _ in range(12):
         if names["options"] in listen("Tab"):
             break
-    listen("space")
+    listen("space", effect=lambda: shown(app, names["print_all"]))  # Options: its page range
     for _ in range(14):
         if names["print_all"] in listen("Tab"):
             break
@@ -99,12 +99,20 @@ def run_print_dialog(session, app):
 
     # Ctrl+P and Return: Print prints (to the file the dialog offers).
     listen("ctrl+p")
-    listen("Return")
+    listen("Return", effect=lambda: not any(node.getRole() == pyatspi.ROLE_DIALOG and
+                                            node.getState().contains(pyatspi.STATE_SHOWING)
+                                            for node in descendants(app)))
     end = time.monotonic() + 30
     while not glob.glob(os.path.join(session.WORK, "*.pdf")) and time.monotonic() < end:
         time.sleep(0.2)
     printed = bool(glob.glob(os.path.join(session.WORK, "*.pdf")))
     check(printed, "Return on Print prints" + ("" if printed else f": {alert_text(app)}"))
+
+
+def shown(app, name):
+    """Whether a control named NAME is showing."""
+    return any(name in (node.name or "") and node.getState().contains(pyatspi.STATE_SHOWING)
+               for node in descendants(app))
 
 
 def alert_text(app):
