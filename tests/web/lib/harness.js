@@ -55,6 +55,7 @@ export async function serve(dir = SITE) {
 export function chromiumArgs({ lang = 'en-US', userDataDir }) {
     const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                   '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`,
+                  '--disable-features=AutofillServerCommunication',
                   '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
                   `--lang=${lang}`, `--accept-lang=${lang}`];
     // Chromium's sandbox refuses root; CI runs as root.
