@@ -2,8 +2,11 @@
 
 Run by orca_page_session (which provides the X server, the session bus and the accessibility
 bus, in namespaces of their own):
-    orca_page_session.py SITE SCHEDULE_TEXTS WORK
+    orca_page_session.py SITE SCHEDULE_TEXTS WORK [LANGUAGE]
 
+With a LANGUAGE (de), Chromium asks for the page in that language and Orca speaks it: then only
+the page's own words are checked (the field names from the window's catalog, the values, the
+result in that region's money, the message), since Orca words its own part in that language.
 Serves SITE on this namespace's loopback, starts Orca with its debug log (every utterance is a
 "SPEECH OUTPUT" line), then Chromium on the page, with its renderer's accessibility on, and
 types on the X server's keyboard with xdotool: Tab through the fields and the periodicity list
@@ -12,11 +15,13 @@ finished speaking, and checks that it heard each field's name and value, the res
 live region announces, and the message.
 """
 
+import gettext
 import os
 import re
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCESSIBILITY = os.path.join(HERE, "..", "accessibility")
@@ -24,6 +29,10 @@ sys.path.insert(0, ACCESSIBILITY)
 from session_checks import check, finish, stop  # noqa: E402
 
 SITE, SCHEDULE_TEXTS, WORK = sys.argv[1:4]
+LANGUAGE = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] else None
+# Each language the session speaks: the browser's language and the calculation's money settings
+# for its region's currency (symbol, positive and negative patterns, separators).
+LANGUAGES = {"de": ("de-DE", ["€", "3", "8", ".", ","])}
 LOG = os.path.join(WORK, "orca.log")
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:[\[{]|voice=|$)", re.M)
 log_position = 0
@@ -81,10 +90,27 @@ def hears(chord, expect, what):
     return heard
 
 
-def expected(amount, length, interest, periodicity):
-    out = subprocess.run([SCHEDULE_TEXTS, amount, length, interest, str(periodicity)],
+def expected(amount, length, interest, periodicity, money=()):
+    out = subprocess.run([SCHEDULE_TEXTS, amount, length, interest, str(periodicity), *money],
                          check=True, capture_output=True, text=True).stdout.splitlines()
     return out[1].split("\t"), out[2].split("\t")  # after "computed": the totals, the figures
+
+
+def catalog(language):
+    """The window's catalog for LANGUAGE: its translation of each (context, source)."""
+    path = os.path.join(HERE, "..", "..", "src", "window", "translations", f"corvantis_{language}.ts")
+    texts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.text and translation.get("type") is None:
+                texts[(name, message.findtext("source"))] = translation.text
+    return lambda context, source: texts[(context, source)]
+
+
+def field_name(caption):
+    return re.sub(r"[:\uff1a]$", "", caption.strip()).strip()
 
 
 def serve():
@@ -105,9 +131,12 @@ def start_orca():
                XDG_DATA_HOME=os.path.join(home, ".local", "share"))
     orca = subprocess.Popen([sys.executable, os.path.join(ACCESSIBILITY, "run_orca.py"), LOG],
                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Orca says it is on in the language it runs in.
+    started = gettext.translation("orca", localedir="/usr/share/locale", languages=[LANGUAGE or "en"],
+                                  fallback=True).gettext("Screen reader on.").rstrip(".")
     end = time.monotonic() + 60
     while time.monotonic() < end:
-        if os.path.exists(LOG) and "Screen reader on" in open(LOG, errors="replace").read():
+        if os.path.exists(LOG) and started in open(LOG, errors="replace").read():
             return orca
         if orca.poll() is not None:
             raise SystemExit("FAILED  Orca ended at start")
@@ -115,12 +144,12 @@ def start_orca():
     raise SystemExit("FAILED  Orca did not start")
 
 
-def start_chromium(url):
+def start_chromium(url, language):
     profile = os.path.join(WORK, "chromium")
     arguments = ["/usr/bin/chromium", "--force-renderer-accessibility", "--disable-gpu",
                  "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--password-store=basic",
-                 f"--user-data-dir={profile}", "--lang=en-US", "--accept-lang=en-US",
+                 f"--user-data-dir={profile}", f"--lang={language}", f"--accept-lang={language}",
                  "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
                  "--window-position=0,0", "--window-size=1200,1000", f"--app={url}"]
     if os.getuid() == 0:
@@ -130,42 +159,71 @@ def start_chromium(url):
 
 
 def main():
-    summary, figures = expected("150000", "10", "7", 0)
     server, url = serve()
     orca = start_orca()
     settle()
     spoken()
-    chromium = start_chromium(url)
+    chromium = start_chromium(url, LANGUAGES[LANGUAGE][0] if LANGUAGE else "en-US")
     try:
         # Without a window manager the page's window is given the keyboard by hand.
         subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis", "windowfocus", "--sync"],
                        check=True, timeout=120)
-        # The page starts with the focus on the amount: Orca reads the page as it loads, then
-        # the field's name and value.
-        start = heard_until(["Loan amount entry 150000 selected."], limit=120)
-        print(f"        start: {start}", flush=True)
-        check(says(start, ["Loan amount entry 150000 selected."]), "at start: the amount's name and value")
-        hears("Tab", ["Loan length entry 10 selected.", "years"], "Tab to the length: its name, value and unit")
-        hears("Tab", ["Annual interest entry 7 selected.", "%"], "Tab to the interest: its name, value and unit")
-        hears("Tab", ["Pay periodicity combo box.", "Weekly."], "Tab to the periodicity: its name and item")
-        hears("Tab", ["Calculate", "button"], "Tab to Calculate: a button")
-        # The live region's announcement: every total, as the window's notification tells them.
-        hears("space", summary, "Calculate: the result, announced by the live region")
-        # A rejected amount: the message, and the focus back on the amount after OK.
-        hears("shift+Tab", ["Pay periodicity"], "Shift+Tab back to the periodicity")
-        hears("shift+Tab", ["Annual interest"], "to the interest")
-        hears("shift+Tab", ["Loan length"], "to the length")
-        hears("shift+Tab", ["Loan amount"], "to the amount")
-        subprocess.run(["xdotool", "type", "--delay", "150", "abc"], check=True)
-        settle()
-        spoken()
-        hears("Return", ["Loan amount is not valid.", "OK"], "Enter with a rejected amount: the message and OK")
-        hears("Return", ["Loan amount", "abc"], "OK puts the focus back on the amount")
+        run_translated() if LANGUAGE else run()
     finally:
         stop(orca)
         stop(chromium)
         stop(server)
     return finish()
+
+
+def run():
+    summary, _ = expected("150000", "10", "7", 0)
+    # The page starts with the focus on the amount: Orca reads the page as it loads, then
+    # the field's name and value.
+    start = heard_until(["Loan amount entry 150000 selected."], limit=120)
+    print(f"        start: {start}", flush=True)
+    check(says(start, ["Loan amount entry 150000 selected."]), "at start: the amount's name and value")
+    hears("Tab", ["Loan length entry 10 selected.", "years"], "Tab to the length: its name, value and unit")
+    hears("Tab", ["Annual interest entry 7 selected.", "%"], "Tab to the interest: its name, value and unit")
+    hears("Tab", ["Pay periodicity combo box.", "Weekly."], "Tab to the periodicity: its name and item")
+    hears("Tab", ["Calculate", "button"], "Tab to Calculate: a button")
+    # The live region's announcement: every total, as the window's notification tells them.
+    hears("space", summary, "Calculate: the result, announced by the live region")
+    # A rejected amount: the message, and the focus back on the amount after OK.
+    hears("shift+Tab", ["Pay periodicity"], "Shift+Tab back to the periodicity")
+    hears("shift+Tab", ["Annual interest"], "to the interest")
+    hears("shift+Tab", ["Loan length"], "to the length")
+    hears("shift+Tab", ["Loan amount"], "to the amount")
+    subprocess.run(["xdotool", "type", "--delay", "150", "abc"], check=True)
+    settle()
+    spoken()
+    hears("Return", ["Loan amount is not valid.", "OK"], "Enter with a rejected amount: the message and OK")
+    hears("Return", ["Loan amount", "abc"], "OK puts the focus back on the amount")
+
+
+def run_translated():
+    tr = catalog(LANGUAGE)
+    _, figures = expected("150000", "10", "7", 0, LANGUAGES[LANGUAGE][1])
+    names = [field_name(tr("TFormMain", caption))
+             for caption in ("Loan amount: ", "Loan length:", "Annual interest:", "Pay periodicity:")]
+    start = heard_until([names[0], "150000"], limit=120)
+    print(f"        start: {start}", flush=True)
+    check(says(start, [names[0], "150000"]), f"at start: the amount's name and value, {names[0]}")
+    hears("Tab", [names[1], "10", tr("TFormMain", "years")], "Tab to the length: its name, value and unit")
+    hears("Tab", [names[2], "7", "%"], "Tab to the interest: its name, value and unit")
+    hears("Tab", [names[3], tr("TFormMain", "Weekly")], "Tab to the periodicity: its name and item")
+    hears("Tab", [tr("TFormMain", "Calculate")], "Tab to Calculate")
+    totals = [tr("TFormMain", caption).replace("%1", figure) for caption, figure in
+              zip(("Total Interest: %1", "Total Principal: %1", "Total Periods: %1", "Payment Per Period: %1"),
+                  figures)]
+    hears("space", totals, "Calculate: the result in the region's money, announced by the live region")
+    for name in reversed(names):
+        hears("shift+Tab", [name], f"Shift+Tab back to {name}")
+    subprocess.run(["xdotool", "type", "--delay", "150", "abc"], check=True)
+    settle()
+    spoken()
+    hears("Return", [tr("TFormMain", "Loan amount is not valid.")], "Enter with a rejected amount: the message")
+    hears("Return", [names[0], "abc"], "OK puts the focus back on the amount")
 
 
 if __name__ == "__main__":
