@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <memory>
 
 #include "form_controls.h"
@@ -213,6 +215,35 @@ class ScreenFitWindowTest : public QObject {
         ui->calculate(QStringLiteral("150000"), QStringLiteral("10"), QStringLiteral("7"), 0);
         QTRY_VERIFY(!ui->LabelPayment->text().isEmpty());
         checkDialogFits("QPrintPreviewDialog", [this] { form->PrintPreviewClick(); });
+    }
+
+    // The screen's available area changes while the window is open (a panel comes, the
+    // resolution or the scale changes), as the platform tells it: the window fits the new area,
+    // and the layout as drawn again once the area holds it.
+    void fitsAgainWhenItsScreenChanges() {
+        open({});
+        QScreen* screen = form->windowHandle()->screen();
+        QPlatformScreen* platformScreen = screen->handle();
+        const QRect geometry = platformScreen->geometry();
+        const QRect available = platformScreen->availableGeometry();
+        QVERIFY2(screen->availableGeometry().height() >= 900, "the test's command gives a large screen");
+        QCOMPARE(form->size(), QSize(402, 664));
+        const int drawnGrid = ui->SGResult->height();
+
+        // A panel takes the lower half of the screen.
+        const QRect halved = available.adjusted(0, 0, 0, -available.height() / 2);
+        QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, halved);
+        QTRY_COMPARE(screen->availableGeometry().height(), halved.height());  // at a scale of 1
+        const QSize room = screen->availableGeometry().size().shrunkBy(form->windowHandle()->frameMargins());
+        QTRY_VERIFY2(form->height() <= room.height() && form->height() >= room.height() - 1,
+                     qPrintable(QString::number(form->height())));
+        QCOMPARE(ui->SGResult->height(), drawnGrid - (664 - form->height()));
+        checkFrameInside();
+
+        QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, available);
+        QTRY_COMPARE(form->size(), QSize(402, 664));
+        QCOMPARE(ui->SGResult->height(), drawnGrid);
+        checkFrameInside();
     }
 
     // Moved to a screen of another size or scale, the window fits that one; back, it has its
