@@ -39,9 +39,9 @@ QString pdfText(const QString& path) {
 }
 
 // Answers the print dialog once it is open, within WAIT milliseconds: accepts it, or rejects it
-// as Cancel or Escape does.
-void answerPrintDialog(bool accept, bool* seen, int wait = 5000) {
-    whenShown("QAbstractPrintDialog", [=](QWidget* window) {
+// as Cancel or Escape does. Deleting the timer returned ends the looking.
+QPointer<QTimer> answerPrintDialog(bool accept, bool* seen, int wait = 5000) {
+    return whenShown("QAbstractPrintDialog", [=](QWidget* window) {
         *seen = true;
         auto* dialog = static_cast<QDialog*>(window);
         accept ? dialog->accept() : dialog->reject();
@@ -134,11 +134,17 @@ class PrintTest : public QObject {
         const QStringList items = menuItems();
         QCOMPARE(items.mid(1), QStringList({"Select All", "-", "Print Preview… (disabled)",
                                             "Print… (disabled)"}));
+        // The menu leaves no window active, as there is no window manager to give it back:
+        // without this, Ctrl+P would reach no shortcut whatever the window did with it.
+        QVERIFY(platform::showWindow(form.get()));
         bool seen = false;
-        answerPrintDialog(false, &seen, 200);
+        QPointer<QTimer> looking = answerPrintDialog(false, &seen);
+        // Ctrl+P is handled inside the key, and so is a dialog it opens: its loop runs the
+        // looking, which answers it before the key returns. Events the key queued run too.
         QTest::keyClick(ui->EditAmount, Qt::Key_P, Qt::ControlModifier);
-        QTest::qWait(300);  // past the wait: no dialog came
+        QCoreApplication::processEvents();
         QVERIFY(!seen);
+        delete looking;
         QVERIFY(!form->printCommand().available());
         ui->calculate("100", "1", "12", 2);
         QCOMPARE(menuItems().last(), QStringLiteral("Print…"));
