@@ -17,7 +17,7 @@ check_documents() {
         fail "copyright lacks the licence's text"
     # Compressed with -9n: no file name and no time in the gzip header.
     local gz
-    for gz in "$doc/changelog.gz" "$man"; do
+    for gz in "$doc"/*.gz "$man"; do
         [ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' \n')" = "0000000000" ] ||
             fail "${gz##*/} holds a name or a time (gzip -9n)"
     done

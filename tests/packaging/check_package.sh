@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks what it holds and what it depends on, unpacks it into a
 # throwaway root (never onto this system), and has Debian's lintian check it when installed.
-# Usage: check_package.sh BUILD_DIR OUT_DIR APP_ID VERSION
+# Usage: check_package.sh BUILD_DIR OUT_DIR APP_ID VERSION DEBIAN_VERSION
+# VERSION is the program's, DEBIAN_VERSION the package's, which names its release (1.0.0.2-1~deb12u1).
 set -euo pipefail
-build=$1 out=$2 id=$3 version=$4
+build=$1 out=$2 id=$3 version=$4 debian_version=$5
 source "$(dirname "$0")/check_documents.sh"
 rm -rf "$out"
 mkdir -p "$out"
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-deb=$out/corvantis_${version}_amd64.deb
+deb=$out/corvantis_${debian_version}_amd64.deb
 [ -f "$deb" ] || fail "no $(basename "$deb") in $out: $(ls "$out")"
 
 contents=$(dpkg-deb --contents "$deb")
@@ -29,7 +30,7 @@ recommends=$(dpkg-deb --field "$deb" Recommends)
 for recommended in qt6-wayland qt6-translations-l10n; do
     grep -qw "$recommended" <<<"$recommends" || fail "Recommends lacks $recommended: $recommends"
 done
-[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "package version is not $version"
+[ "$(dpkg-deb --field "$deb" Version)" = "$debian_version" ] || fail "package version is not $debian_version"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
 [ "$(dpkg-deb --field "$deb" Section)" = "math" ] || fail "section is not math"
 
@@ -38,6 +39,12 @@ dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/corvantis" ] || fail "the unpacked program is not executable"
 ldd "$root/usr/bin/corvantis" | grep -q "not found" && fail "the program misses libraries"
 check_documents "$root" "$version"
+# The package's own changelog, whose first entry is the package's version (the program's
+# changelog.gz, checked above, has the program's).
+[ -f "$root/usr/share/doc/corvantis/changelog.Debian.gz" ] || fail "no changelog.Debian.gz"
+zcat "$root/usr/share/doc/corvantis/changelog.Debian.gz" | head -n 1 |
+    grep -q "^corvantis ($debian_version) [a-z]*; urgency=" ||
+    fail "changelog.Debian.gz's first entry is not $debian_version"
 dpkg-deb --field "$deb" Description | awk 'length > 80 { exit 1 }' ||
     fail "a description line is longer than 80 columns"
 dpkg-deb --contents "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "a file is not root's"
