@@ -11,6 +11,8 @@ build=${2:+$(cd "$2" && pwd)}
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvantis-reproducible.XXXXXX")  # kept with KEEP_BUILDS=1
 [ -n "${KEEP_BUILDS:-}" ] || trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+git -C "$repository" rev-parse --git-dir >/dev/null 2>&1 ||
+    fail "$repository has no git history: the check builds its last commit, twice"
 
 package() {
     cpack --config "$1/CPackConfig.cmake" -B "$2" >/dev/null
