@@ -5,14 +5,21 @@
 //   pressed as soon as the page answers, over the time the same form takes to load with no
 //   script and those 520 rows already in its HTML;
 // - the largest-schedule ratio: from Calculate to the 5,200 rows of 100 years weekly painted,
-//   over the time the same page takes to put the same 5,200 ready-made rows in.
+//   over the time a plain DocumentFragment of the same 5,200 ready-made rows takes, built by
+//   this script and put into the table of a copy of the page without its script (the page's
+//   style, its starting 520 rows in the table, as the page has them before that Calculate);
+// - where the time goes: one more run of each, traced (Chromium's timeline, trace.js), broken
+//   down into the first paint, the files' arrival, the module scripts, the wasm's compile, the
+//   first Calculate, each layout, and the main thread's time by kind.
 // Painted means two animation frames after the change. Run by bench/web/run SITE; each time
-// is the median of several runs.
+// is the median of several runs (CORVANTIS_BENCH_RUNS, 9 unless set). With
+// CORVANTIS_BENCH_TRACES=DIR the traced loads are kept there, for DevTools' Performance panel.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve, launch, open, calculate, fill, expected, SITE, STARTING } from '../../tests/web/lib/harness.js';
+import { traced, loadBreakdown, spanBreakdown, loadLines, kindsLine, layoutsLine } from './trace.js';
 
 const RUNS = Number(process.env.CORVANTIS_BENCH_RUNS || 9);
 const LARGEST = { amount: '150000', length: '100', interest: '7', periodicity: 0 };
@@ -72,7 +79,8 @@ async function measureSize(browser, url) {
 }
 
 // The form with no script and the 520 rows and totals already in its HTML, beside the site's
-// own files (its style, its icon), in a copy of the site.
+// own files (its style, its icon), in a copy of the site. What only the script would use goes
+// with it: the preloads of the script's own files.
 function staticComparison(site) {
     const folder = mkdtempSync(join(tmpdir(), 'corvantis-bench-site-'));
     cpSync(site, folder, { recursive: true });
@@ -81,6 +89,7 @@ function staticComparison(site) {
     const rows = want.rows.map((row) => `<tr>${row.map((cell) => `<td>${escape(cell)}</td>`).join('')}</tr>`).join('\n');
     let html = readFileSync(join(site, 'index.html'), 'utf8')
         .replace(/<script\b[^>]*>\s*<\/script>\s*/g, '')
+        .replace(/<link rel="(preload|modulepreload)"[^>]*>\s*/g, '')
         .replace(/<tbody>\s*<\/tbody>/, `<tbody>\n${rows}\n</tbody>`);
     ['total-interest', 'total-principal', 'total-periods', 'payment'].forEach((id, index) => {
         html = html.replace(new RegExp(`(<p id="${id}"[^>]*>)(</p>)`), `$1${escape(want.summary[index])}$2`);
@@ -92,7 +101,9 @@ function staticComparison(site) {
 
 // From navigation to ROWS rows on the page and painted, in the page's own clock (from its
 // navigation's start); with PRESS, Calculate is pressed the moment the page says it is ready.
-async function loadTime(browser, url, rows, press) {
+// The moments are marked (performance.mark) for the trace: bench-ready, bench-rows and
+// bench-painted. With TRACE, the run is traced and its breakdown returned as well.
+async function loadTime(browser, url, rows, press, trace = false) {
     const context = await browser.createBrowserContext();  // nothing cached, no worker yet
     const page = await context.newPage();
     await page.evaluateOnNewDocument((count, pressWhenReady) => {
@@ -101,21 +112,42 @@ async function loadTime(browser, url, rows, press) {
             // No document element yet when this runs first.
             if (pressWhenReady && !pressed && document.documentElement?.dataset.ready === 'true') {
                 pressed = true;
+                performance.mark('bench-ready');
                 document.getElementById('calculate').click();
             }
             if (document.querySelectorAll('#schedule tbody tr').length >= count) {
                 watch.disconnect();
+                performance.mark('bench-rows');
                 // Painted: two animation frames after the change.
-                requestAnimationFrame(() => requestAnimationFrame(() => { window.benchDone = performance.now(); }));
+                requestAnimationFrame(() => requestAnimationFrame(() => {
+                    window.benchDone = performance.mark('bench-painted').startTime;
+                }));
             }
         });
         watch.observe(document, { childList: true, subtree: true, attributes: true });
     }, rows, press);
-    await page.goto(url);
-    const done = await page.waitForFunction(() => window.benchDone, { polling: 'raf' });
-    const time = await done.jsonValue();
+    let time;
+    let firstPaint;
+    const run = async () => {
+        await page.goto(url);
+        const done = await page.waitForFunction(() => window.benchDone, { polling: 'raf' });
+        time = await done.jsonValue();
+        // The browser's own first paint of the page (Paint Timing), reported once it is shown.
+        const paint = await page.waitForFunction(() =>
+            performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
+        firstPaint = await paint.jsonValue();
+    };
+    const events = trace ? await traced(page, run) : (await run(), null);
     await context.close();
-    return time;
+    if (events && process.env.CORVANTIS_BENCH_TRACES) {
+        // For Chromium's own viewer (DevTools' Performance panel loads it).
+        writeFileSync(join(process.env.CORVANTIS_BENCH_TRACES, `${new URL(url).pathname.slice(1) || 'index'}.trace.json`),
+                      JSON.stringify({ traceEvents: events }));
+    }
+    if (!trace) return { time, firstPaint };
+    const breakdown = loadBreakdown(events, url);
+    breakdown.firstPaint = firstPaint;
+    return { time, firstPaint, breakdown };
 }
 
 async function readyRatio(browser, siteUrl, staticUrl) {
@@ -127,7 +159,10 @@ async function readyRatio(browser, siteUrl, staticUrl) {
         page.push(await loadTime(browser, siteUrl, 520, true));
         form.push(await loadTime(browser, staticUrl, 520, false));
     }
-    return { page: median(page), form: median(form) };
+    const times = (runs) => runs.map((run) => run.time);
+    const paints = (runs) => median(runs.map((run) => run.firstPaint));
+    return { page: median(times(page)), form: median(times(form)), pageRuns: times(page), formRuns: times(form),
+             pageFirstPaint: paints(page), formFirstPaint: paints(form) };
 }
 
 // Each timing starts with the last one's rows collected (Chromium's gc(), from --expose-gc),
@@ -136,55 +171,97 @@ function collectGarbage(page) {
     return page.evaluate(() => window.gc());
 }
 
-async function largestRatio(browser, url) {
+// The page's Calculate of the largest schedule, from the starting values' schedule: from the
+// press to its 5,200 rows painted, marked bench-start and bench-painted.
+function timeCalculate(page) {
+    return page.evaluate(async () => {
+        const start = performance.mark('bench-start').startTime;
+        document.getElementById('calculate').click();
+        await new Promise((done) => {
+            const enough = () => document.querySelectorAll('#schedule tbody tr').length >= 5200;
+            if (enough()) return done();
+            const watch = new MutationObserver(() => { if (enough()) { watch.disconnect(); done(); } });
+            watch.observe(document.getElementById('schedule'), { childList: true, subtree: true });
+        });
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        return performance.mark('bench-painted').startTime - start;
+    });
+}
+
+// The copy of the page without its script, its table holding the starting 520 rows (as the
+// page's does before its largest Calculate): the 5,200 ready-made rows built into a plain
+// DocumentFragment and put into the table, until painted; marked as timeCalculate marks.
+async function timeFragment(page, starting, ready) {
+    await page.bringToFront();
+    await page.evaluate((cells) => {
+        const body = document.querySelector('#schedule tbody');
+        body.replaceChildren(...cells.map((row) => {
+            const line = document.createElement('tr');
+            for (const text of row) line.appendChild(document.createElement('td')).textContent = text;
+            return line;
+        }));
+    }, starting);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await collectGarbage(page);
+    return page.evaluate(async (rows) => {
+        const start = performance.mark('bench-start').startTime;
+        const fragment = document.createDocumentFragment();
+        for (const cells of rows) {
+            const row = document.createElement('tr');
+            for (const text of cells) {
+                const cell = document.createElement('td');
+                cell.textContent = text;
+                row.appendChild(cell);
+            }
+            fragment.appendChild(row);
+        }
+        document.querySelector('#schedule tbody').replaceChildren(fragment);
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        return performance.mark('bench-painted').startTime - start;
+    }, ready);
+}
+
+// Both timings, alternated, RUNS of each counted after one of each that is not; then one more
+// of each, traced.
+async function largestRatio(browser, url, staticUrl) {
     const page = await open(browser, url);
-    const rows = expected(LARGEST).rows;
+    const copy = await plainPage(browser, staticUrl);
+    const starting = expected(STARTING).rows.map((row) => row.slice(0, 4));
+    const rows = expected(LARGEST).rows.map((row) => row.slice(0, 4));
     const calculateTimes = [];
-    const insertTimes = [];
-    for (let run = 0; run <= RUNS; run++) {
+    const fragmentTimes = [];
+    const pageCalculate = async () => {
+        await page.bringToFront();  // a tab behind another may be given no frames
         await calculate(page, STARTING);
         await fill(page, LARGEST);
-        // Calculate pressed, until its 5,200 rows are painted.
         await collectGarbage(page);
-        const calculated = await page.evaluate(async () => {
-            const start = performance.now();
-            document.getElementById('calculate').click();
-            await new Promise((done) => {
-                const enough = () => document.querySelectorAll('#schedule tbody tr').length >= 5200;
-                if (enough()) return done();
-                const watch = new MutationObserver(() => { if (enough()) { watch.disconnect(); done(); } });
-                watch.observe(document.getElementById('schedule'), { childList: true, subtree: true });
-            });
-            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
-            return performance.now() - start;
-        });
-        await calculate(page, STARTING);
-        // The same page putting the same rows in, made ready: one new tbody, built apart and
-        // swapped in.
-        await collectGarbage(page);
-        const inserted = await page.evaluate(async (ready) => {
-            const start = performance.now();
-            const body = document.createElement('tbody');
-            for (const cells of ready) {
-                const row = document.createElement('tr');
-                for (const text of cells) {
-                    const cell = document.createElement('td');
-                    cell.textContent = text;
-                    row.append(cell);
-                }
-                body.append(row);
-            }
-            document.querySelector('#schedule tbody').replaceWith(body);
-            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
-            return performance.now() - start;
-        }, rows);
+        return timeCalculate(page);
+    };
+    for (let run = 0; run <= RUNS; run++) {
+        const calculated = await pageCalculate();
+        const inserted = await timeFragment(copy, starting, rows);
         if (run > 0) {  // the first of each is not counted
             calculateTimes.push(calculated);
-            insertTimes.push(inserted);
+            fragmentTimes.push(inserted);
         }
     }
+    const calculateEvents = await traced(page, pageCalculate);
+    const fragmentEvents = await traced(copy, () => timeFragment(copy, starting, rows));
+    const calculateBreakdown = spanBreakdown(calculateEvents, 'bench-start', 'bench-painted');
+    const fragmentBreakdown = spanBreakdown(fragmentEvents, 'bench-start', 'bench-painted');
     await page.close();
-    return { calculate: median(calculateTimes), insert: median(insertTimes) };
+    await copy.close();
+    return { calculate: median(calculateTimes), fragment: median(fragmentTimes),
+             calculateRuns: calculateTimes, fragmentRuns: fragmentTimes,
+             calculateBreakdown, fragmentBreakdown };
+}
+
+// A page with no script never says it is ready: opened and loaded.
+async function plainPage(browser, url) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 1024 });
+    await page.goto(url);
+    return page;
 }
 
 const server = await serve(SITE);
@@ -200,14 +277,34 @@ try {
     console.log(`Total compressed, the page's own requests: ${kb(size.own)}`);
     console.log(`Total compressed, with what its service worker keeps: ${kb(size.all)} (goal: 150 KB or less)`);
 
-    const ready = await readyRatio(browser, server.url, `${staticServer.url}static.html`);
-    console.log(`Ready: the page to its 520 rows ${ms(ready.page)}, the static form with them ${ms(ready.form)}: ` +
-                `ratio ${(ready.page / ready.form).toFixed(2)} (goal: 1.5 or less)`);
+    const staticUrl = `${staticServer.url}static.html`;
+    const ready = await readyRatio(browser, server.url, staticUrl);
+    const largest = await largestRatio(browser, server.url, staticUrl);
+    const pageLoad = await loadTime(browser, server.url, 520, true, true);
+    const formLoad = await loadTime(browser, staticUrl, 520, false, true);
 
-    const largest = await largestRatio(browser, server.url);
-    console.log(`Largest schedule: Calculate to 5,200 rows painted ${ms(largest.calculate)}, the same rows inserted ready-made ${ms(largest.insert)}: ` +
-                `ratio ${(largest.calculate / largest.insert).toFixed(2)} (goal: 1.5 or less)`);
+    const runs = (times) => times.map((time) => time.toFixed(0)).join(' ');
+    console.log(`Ready: the page to its 520 rows painted ${ms(ready.page)}, the static form with them ${ms(ready.form)}: ` +
+                `ratio ${(ready.page / ready.form).toFixed(2)} (goal: 1.3 or less)`);
+    console.log(`  runs (ms): the page ${runs(ready.pageRuns)}; the form ${runs(ready.formRuns)}`);
+    console.log(`  HTML to first paint (median): the page ${ms(ready.pageFirstPaint)}, the form ${ms(ready.formFirstPaint)}`);
+    console.log(`Largest schedule: Calculate to 5,200 rows painted ${ms(largest.calculate)}, ` +
+                `a DocumentFragment of the same rows in the page's copy without script ${ms(largest.fragment)}: ` +
+                `ratio ${(largest.calculate / largest.fragment).toFixed(2)} (goal: 1.2 or less)`);
+    console.log(`  runs (ms): Calculate ${runs(largest.calculateRuns)}; the fragment ${runs(largest.fragmentRuns)}`);
     console.log(`(medians of ${RUNS} runs)`);
+
+    console.log(`\nWhere the time goes (one traced run of each, ms from navigation; tracing slows each a little):`);
+    console.log(`The page, to its 520 rows painted (${ms(pageLoad.time)}):`);
+    for (const line of loadLines(pageLoad.breakdown, server.url.replace(/\/$/, ''))) console.log(`  ${line}`);
+    console.log(`The static form with its 520 rows, to painted (${ms(formLoad.time)}):`);
+    for (const line of loadLines(formLoad.breakdown, staticServer.url.replace(/\/$/, ''))) console.log(`  ${line}`);
+    for (const [name, span] of [['The page\'s Calculate of 5,200 rows', largest.calculateBreakdown],
+                                ['The DocumentFragment of 5,200 rows', largest.fragmentBreakdown]]) {
+        console.log(`${name}, to painted (${ms(span.time)}):`);
+        console.log(`  main thread (ms): ${kindsLine(span.kinds)}`);
+        console.log(`  layouts: ${layoutsLine(span.layouts)}`);
+    }
 } finally {
     await close();
     await server.stop();
