@@ -21,7 +21,7 @@ TEST_PACKAGES=(ccache libgtest-dev libbenchmark-dev locales dpkg-dev desktop-fil
                lintian man-db git
                clang libclang-rt-dev xvfb weston xdotool dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi orca libreoffice-calc-nogui cups-daemon cups-client poppler-utils
-               iproute2 chromium firefox-esr)
+               iproute2 chromium firefox-esr webkit2gtk-driver)
 # Node.js with its npm: Debian's, unless one with an npm of its own is installed already (whose
 # package Debian's npm could not stand beside).
 command -v npm >/dev/null 2>&1 || TEST_PACKAGES+=(nodejs npm)

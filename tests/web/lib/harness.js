@@ -1,11 +1,12 @@
-// What every page test shares: the built site served on 127.0.0.1, Debian's Chromium or Firefox
-// started for one test file, the page opened and waited for, a Calculate done as a user does it,
-// and the calculation's own texts to compare with.
+// What every page test shares: the built site served on 127.0.0.1, Debian's Chromium, Firefox or
+// WebKit (WebKitGTK's MiniBrowser, lib/webkit.js) started for one test file, the page opened and
+// waited for, a Calculate done as a user does it, and the calculation's own texts to compare with.
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webkit.js';
 
 export const SITE = process.env.CORVANTIS_WEB_SITE;
 export const BROWSER = process.env.CORVANTIS_WEB_BROWSER || 'chromium';
@@ -16,8 +17,8 @@ if (!SITE || !existsSync(join(SITE, 'index.html'))) {
 if (!SCHEDULE_TEXTS || !existsSync(SCHEDULE_TEXTS)) {
     throw new Error(`CORVANTIS_SCHEDULE_TEXTS='${SCHEDULE_TEXTS ?? ''}' is not the built schedule_texts`);
 }
-if (!['chromium', 'firefox'].includes(BROWSER)) {
-    throw new Error(`CORVANTIS_WEB_BROWSER='${BROWSER}': chromium or firefox`);
+if (!['chromium', 'firefox', 'webkit'].includes(BROWSER)) {
+    throw new Error(`CORVANTIS_WEB_BROWSER='${BROWSER}': chromium, firefox or webkit`);
 }
 
 // Every wait is for a condition; this is only where a wait gives up and fails.
@@ -65,8 +66,10 @@ export function chromiumArgs({ lang = 'en-US', userDataDir }) {
 
 // launch({ lang, args, firefoxPrefs }): the browser of this run, in the language LANG, with a
 // profile of its own that goes when it closes; ARGS are Chromium's further flags, FIREFOXPREFS
-// Firefox's further preferences. Returns { browser, close() }.
+// Firefox's further preferences. WebKit takes its language from the locale (LANG=de_DE.UTF-8
+// for de-DE; a locale's own name, "C.UTF-8", as it is). Returns { browser, close() }.
 export async function launch({ lang = 'en-US', args = [], firefoxPrefs = {} } = {}) {
+    if (BROWSER === 'webkit') return launchWebKit({ lang });
     const userDataDir = mkdtempSync(join(tmpdir(), `corvantis-${BROWSER}-`));
     let browser;
     if (BROWSER === 'firefox') {
