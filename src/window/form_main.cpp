@@ -1,7 +1,5 @@
 #include "form_main.h"
 
-#include <cmath>
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -219,10 +217,11 @@ void TFormMain::showEvent(QShowEvent* event) {
     });
     watchScreen(windowHandle()->screen());
     windowHandle()->installEventFilter(this);
-    fitToScreen();
-    if (const QScreen* screen = this->screen()) {
-        move(windowPosition(screen->virtualGeometry(), screen->availableGeometry(), size(),
-                            windowHandle()->frameMargins()));
+    if (const QScreen* screen = windowHandle()->screen()) {
+        fittedFrame = windowHandle()->frameMargins();
+        const WindowPlace place = placeWindow(kLayout, windowScreen(*screen), fittedFrame);
+        applyFit(place.fit);
+        move(place.position);
     }
     amountEdit->setFocus(Qt::ActiveWindowFocusReason);
     amountEdit->selectAll();
@@ -260,16 +259,15 @@ void TFormMain::fitToScreen() {
     const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
     if (screen == nullptr) return;
     fittedFrame = windowHandle()->frameMargins();
-    // At a fractional scale the frame and the window each round to whole pixels of the screen,
-    // together up to one more than their device-independent sizes say: a window with a frame
-    // keeps that pixel in reserve.
-    QMargins frame = fittedFrame;
-    const qreal ratio = screen->devicePixelRatio();
-    if (!frame.isNull() && ratio != std::floor(ratio)) frame.setBottom(frame.bottom() + 1);
-    const WindowFit fit = fitWindow(kLayout, screen->availableGeometry().size(), frame);
-    if (fit == fitted) return;
-    applyFit(fit);
-    if (shown) move(keptInside(frameGeometry(), screen->availableGeometry()));
+    const WindowPlace place =
+        placeWindow(kLayout, windowScreen(*screen), fittedFrame, frameGeometry().topLeft());
+    if (place.fit == fitted) return;
+    applyFit(place.fit);
+    if (shown) move(place.position);
+}
+
+WindowScreen TFormMain::windowScreen(const QScreen& screen) {
+    return {screen.virtualGeometry(), screen.availableGeometry(), screen.devicePixelRatio()};
 }
 
 void TFormMain::applyFit(const WindowFit& fit) {

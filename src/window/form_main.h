@@ -62,6 +62,7 @@ class TFormMain : public QWidget {
     // its available area, its scale or the window's frame changes.
     void fitToScreen();
     void applyFit(const WindowFit& fit);
+    static WindowScreen windowScreen(const QScreen& screen);
     void watchScreen(QScreen* screen);
     // Puts the controls in a scroll area of their own (SCROLL), or back in the window.
     void scrollContent(bool scroll);

@@ -1,6 +1,7 @@
 #include "screen_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 WindowFit fitWindow(const WindowLayout& layout, QSize available, QMargins frame) {
     const QSize room = available.shrunkBy(frame);
@@ -27,4 +28,32 @@ QPoint windowPosition(QRect desktop, QRect available, QSize client, QMargins fra
     const QPoint centred(desktop.left() + std::max(0, (desktop.width() - client.width()) / 2),
                          desktop.top() + std::max(0, (desktop.height() - client.height()) / 2));
     return keptInside(QRect(centred, client.grownBy(frame)), available);
+}
+
+QMargins countedFrame(QMargins frame, qreal ratio) {
+    if (ratio == std::floor(ratio)) return frame;
+    return frame + QMargins(1, 1, 1, 1);
+}
+
+namespace {
+// The place of the frame that the window has, where its counted frame stands at COUNTED_AT.
+QPoint frameAt(QPoint countedAt, QMargins counted, QMargins frame) {
+    return countedAt + QPoint(counted.left() - frame.left(), counted.top() - frame.top());
+}
+}  // namespace
+
+WindowPlace placeWindow(const WindowLayout& layout, const WindowScreen& screen, QMargins frame) {
+    const QMargins counted = countedFrame(frame, screen.ratio);
+    const WindowFit fit = fitWindow(layout, screen.available.size(), counted);
+    const QPoint at = windowPosition(screen.desktop, screen.available, fit.client, counted);
+    return {fit, frameAt(at, counted, frame)};
+}
+
+WindowPlace placeWindow(const WindowLayout& layout, const WindowScreen& screen, QMargins frame,
+                        QPoint at) {
+    const QMargins counted = countedFrame(frame, screen.ratio);
+    const WindowFit fit = fitWindow(layout, screen.available.size(), counted);
+    const QPoint countedAt = at - frameAt(QPoint(0, 0), counted, frame);
+    const QPoint kept = keptInside(QRect(countedAt, fit.client.grownBy(counted)), screen.available);
+    return {fit, frameAt(kept, counted, frame)};
 }

@@ -30,6 +30,35 @@ struct WindowFit {
 // client area.
 WindowFit fitWindow(const WindowLayout& layout, QSize available, QMargins frame);
 
+// FRAME as a window counts it on a screen of RATIO pixels to the device-independent one. At a
+// fractional scale the window's place and size, and the margins of its frame, each round to
+// whole pixels of the screen, together up to a pixel more than their device-independent sizes
+// say, at any edge: at 150 % under Wine a window of 489 below a title bar of 33 pixels (22),
+// placed at 1 so that it ended at 512 of 512, stood from pixel 2 to 769 of 768. So the window
+// counts a pixel more round its frame, in its fit and in its place alike.
+QMargins countedFrame(QMargins frame, qreal ratio);
+
+// The screen a window is on, in device-independent pixels, and its scale.
+struct WindowScreen {
+    QRect desktop;    // all screens together
+    QRect available;  // the available area of the window's screen
+    qreal ratio = 1;  // the screen's pixels to a device-independent one
+};
+
+// A window's fit and where its frame's top left corner stands.
+struct WindowPlace {
+    WindowFit fit;
+    QPoint position;
+};
+
+// LAYOUT fitted to SCREEN for a window with FRAME (as the platform gives it), and placed inside
+// the available area: at its first showing centred on the desktop as windowPosition does; shown,
+// its frame's top left corner at AT, moved as little as it takes, as keptInside does. Both count
+// the frame as countedFrame does.
+WindowPlace placeWindow(const WindowLayout& layout, const WindowScreen& screen, QMargins frame);
+WindowPlace placeWindow(const WindowLayout& layout, const WindowScreen& screen, QMargins frame,
+                        QPoint at);
+
 // Where a window of CLIENT size in FRAME stands at its first showing: centred on the DESKTOP
 // (all screens together), then moved as little as it takes for its frame to lie inside the
 // AVAILABLE area of its screen. The frame's top left corner.

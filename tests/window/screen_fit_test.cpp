@@ -108,6 +108,80 @@ private slots:
         QCOMPARE(windowPosition(desktop, available, client, frame), position);
     }
 
+    // Under Wine at 150 % the window's foot stood one pixel below a screen of 768: its fit
+    // kept a pixel, its place did not. Here the screen's pixels, and the frame's as the platform
+    // draws it, become device-independent ones as Qt rounds them; the window is fitted and
+    // placed, and Qt rounds its place and size back to pixels. Its frame lies inside the
+    // available area in pixels, at its first showing and wherever it is moved to, for every
+    // title bar and border that a platform may draw.
+    void itsFrameStaysOnTheScreensPixels_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("available");  // in pixels
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1366x768 at 150 %, as under Wine: no task bar")
+            << QSize(1366, 768) << QRect(0, 0, 1366, 768) << 1.5;
+        QTest::newRow("1366x768 at 150 %, task bar of 60")
+            << QSize(1366, 768) << QRect(0, 0, 1366, 708) << 1.5;
+        QTest::newRow("1366x768 at 125 %, task bar of 50")
+            << QSize(1366, 768) << QRect(0, 0, 1366, 718) << 1.25;
+        QTest::newRow("1920x1080 at 175 %, task bar of 84")
+            << QSize(1920, 1080) << QRect(0, 0, 1920, 996) << 1.75;
+        QTest::newRow("1280x800 at 150 %, no task bar")
+            << QSize(1280, 800) << QRect(0, 0, 1280, 800) << 1.5;
+        QTest::newRow("1600x900 at 112.5 %, no task bar")
+            << QSize(1600, 900) << QRect(0, 0, 1600, 900) << 1.125;
+        QTest::newRow("2560x1440 at 225 %, task bar of 108")
+            << QSize(2560, 1440) << QRect(0, 0, 2560, 1332) << 2.25;
+        QTest::newRow("1920x1080 at 250 %, no task bar")
+            << QSize(1920, 1080) << QRect(0, 0, 1920, 1080) << 2.5;
+    }
+    void itsFrameStaysOnTheScreensPixels() {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, available);
+        QFETCH(qreal, ratio);
+        // Qt's device-independent size of a screen's length or a frame's margin.
+        const auto independent = [ratio](int pixels) { return qRound(pixels / ratio); };
+        const WindowScreen room{
+            QRect(0, 0, independent(screen.width()), independent(screen.height())),
+            QRect(independent(available.x()), independent(available.y()),
+                  independent(available.width()), independent(available.height())),
+            ratio};
+        for (int titleBar = 0; titleBar <= 70; ++titleBar) {
+            for (int border = 0; border <= 12; ++border) {
+                const QMargins frame(border, titleBar, border, border);
+                const QMargins frameAsQtSaysIt(independent(border), independent(titleBar),
+                                               independent(border), independent(border));
+                // The frame in pixels round the window's client area, which Qt places and sizes
+                // from its device-independent place and size.
+                const auto framePixels = [&](const WindowPlace& place) {
+                    const QPoint client =
+                        place.position + QPoint(frameAsQtSaysIt.left(), frameAsQtSaysIt.top());
+                    return QRect(qRound(client.x() * ratio), qRound(client.y() * ratio),
+                                 qRound(place.fit.client.width() * ratio),
+                                 qRound(place.fit.client.height() * ratio))
+                        .marginsAdded(frame);
+                };
+                const auto describe = [&](const char* when, const QRect& pixels) {
+                    return QStringLiteral("%1, frame %2 %3: %4,%5 %6x%7 in %8x%9")
+                        .arg(QLatin1String(when)).arg(titleBar).arg(border).arg(pixels.x())
+                        .arg(pixels.y()).arg(pixels.width()).arg(pixels.height())
+                        .arg(available.width()).arg(available.height());
+                };
+                const WindowPlace first = placeWindow(kLayout, room, frameAsQtSaysIt);
+                QVERIFY2(available.contains(framePixels(first)),
+                         qPrintable(describe("at its first showing", framePixels(first))));
+                // Moved to the foot and the right of the screen, or above its top, and fitted
+                // again there.
+                for (const QPoint at : {QPoint(room.available.right(), room.available.bottom()),
+                                        QPoint(-40, -40), QPoint(300, 30)}) {
+                    const WindowPlace moved = placeWindow(kLayout, room, frameAsQtSaysIt, at);
+                    QVERIFY2(available.contains(framePixels(moved)),
+                             qPrintable(describe("moved", framePixels(moved))));
+                }
+            }
+        }
+    }
+
     void aWindowInsideStaysWhereItIs() {
         const QRect area(0, 0, 1366, 728);
         QCOMPARE(keptInside(QRect(100, 50, 418, 650), area), QPoint(100, 50));

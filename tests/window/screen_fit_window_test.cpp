@@ -6,12 +6,14 @@
 #include <QTest>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <memory>
 
 #include "form_controls.h"
 #include "translation.h"
 #include "platform.h"
+#include "screen_fit.h"
 #include "when_shown.h"
 
 // The window on the screen it is given (its size and scale set by the test's command): its
@@ -72,14 +74,26 @@ class ScreenFitWindowTest : public QObject {
         return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
 
-    // WINDOW's frame lies inside the available area of the window's screen; on Wayland, where
-    // the compositor places windows, it is no larger than that area.
+    // WINDOW's frame lies inside the available area of the window's screen, in the screen's
+    // own pixels too: at a fractional scale Qt's device-independent ones round, and a frame
+    // inside the area in those may still stand a pixel outside it (as under Wine at 150 %, a
+    // window's foot at 769 on a screen of 768 while Qt said 512 of 512). On Wayland, where the
+    // compositor places windows, the frame is no larger than that area.
     void checkFrameInside(const QWidget* window = nullptr) const {
         if (window == nullptr) window = form.get();
         const QRect available = form->windowHandle()->screen()->availableGeometry();
         if (platform::placesWindows()) {
             QTRY_VERIFY2(available.contains(window->frameGeometry()),
                          qPrintable(describe(window->frameGeometry()) + " in " + describe(available)));
+            const QPlatformWindow* native = window->windowHandle()->handle();
+            const auto framePixels = [native] {
+                return native->geometry().marginsAdded(native->frameMargins());
+            };
+            const QRect availablePixels =
+                window->windowHandle()->screen()->handle()->availableGeometry();
+            QTRY_VERIFY2(availablePixels.contains(framePixels()),
+                         qPrintable("in pixels " + describe(framePixels()) + " in " +
+                                    describe(availablePixels)));
         } else {
             // The client's decoration, and so the frame, may come a moment after the window.
             QTRY_VERIFY2(window->frameGeometry().width() <= available.width() &&
@@ -168,15 +182,15 @@ class ScreenFitWindowTest : public QObject {
         }
 
         // Where the available area holds the window and its frame, the layout is as drawn.
-        // Elsewhere the window takes the height there is (but a pixel, at a fractional scale,
-        // for the rounding of its frame), and only the grid is shorter, the totals keeping
+        // Elsewhere the window takes the height there is (but, at a fractional scale, a pixel
+        // round its frame for their rounding), and only the grid is shorter, the totals keeping
         // their place below it.
-        const QSize room = available.size().shrunkBy(frame);
-        if (room.width() >= drawnForm.width() && room.height() > drawnForm.height()) {
+        const QSize room =
+            available.size().shrunkBy(countedFrame(frame, screen->devicePixelRatio()));
+        if (room.width() >= drawnForm.width() && room.height() >= drawnForm.height()) {
             QCOMPARE(form->size(), QSize(402, 664));
         } else if (scroller == nullptr) {
-            QVERIFY2(form->height() <= room.height() && form->height() >= room.height() - 1,
-                     qPrintable(QString::number(form->height())));
+            QCOMPARE(form->height(), room.height());
             QCOMPARE(form->width(), 402);
         } else {
             QVERIFY(form->width() <= room.width() && form->height() <= room.height());
