@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
-"""Assembles the page's static folder: the page, its style and script (with the regions'
-currencies from CLDR), the calculation's module and .wasm, one JSON file of texts per language
-(from the window's Qt Linguist catalogs), the icon, the web app manifest and the service worker,
-whose list of files to keep offline is the folder itself."""
+"""Assembles the page's static folder: the page, its style and script (its parts joined into one
+module, with the regions' currencies from CLDR), the calculation's module and .wasm, one JSON
+file of texts per language (from the window's Qt Linguist catalogs), the icon, the web app
+manifest and the service worker, whose list of files to keep offline is the folder itself."""
 
 import argparse
 import hashlib
 import json
 import pathlib
+import re
 import shutil
 import xml.etree.ElementTree as ElementTree
 
 # The page's own files, copied as they are but for the build settings named in them.
-PAGE_FILES = ["index.html", "corvantis.css", "corvantis.js", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "corvantis.css", "manifest.webmanifest"]
+# The parts of the page's script, joined in this order into the one module it loads
+# (corvantis.js), so that the page makes one request for it: each part's names are the others'
+# (one scope), and corvantis.js, which starts the page, comes last.
+PAGE_SCRIPTS = ["texts.js", "money.js", "calculation.js", "totals.js", "announcement.js",
+                "schedule_table.js", "report.js", "picture.js", "copy.js", "outcome.js",
+                "corvantis.js"]
 CALCULATION_FILES = ["corvantis_calculation.mjs", "corvantis_calculation.wasm"]
 ICON_FILES = ["corvantis.svg", "corvantis-256.png"]
 # The catalogs' contexts whose texts the page says: the window's, its copy's and its print's,
@@ -48,6 +55,19 @@ def region_currencies(supplemental):
     return currencies
 
 
+def page_script(source):
+    """The script's parts as one module; a part that imports or exports would break the one scope
+    they share, so it stops the build."""
+    parts = []
+    for name in PAGE_SCRIPTS:
+        text = (source / name).read_text(encoding="utf-8")
+        if re.search(r"^\s*(import|export)\b", text, re.MULTILINE):
+            raise SystemExit(f"make_site.py: {name} imports or exports, but the page's parts "
+                             "share one scope")
+        parts.append(f"// ---- {name}\n{text.rstrip()}\n")
+    return "\n".join(parts)
+
+
 def write_json(path, value):
     path.write_text(json.dumps(value, ensure_ascii=False, separators=(",", ":"), sort_keys=True),
                     encoding="utf-8")
@@ -71,8 +91,9 @@ def main():
     currencies = json.dumps(region_currencies(args.cldr), separators=(",", ":"), sort_keys=True)
     settings = {"@CORVANTIS_WEB_ADDRESS@": address, "@CORVANTIS_HOMEPAGE@": homepage,
                 "@CORVANTIS_VERSION@": args.version, '"@CORVANTIS_CURRENCIES@"': currencies}
-    for name in PAGE_FILES:
-        text = (source / name).read_text(encoding="utf-8")
+    pages = {name: (source / name).read_text(encoding="utf-8") for name in PAGE_FILES}
+    pages["corvantis.js"] = page_script(source)
+    for name, text in pages.items():
         for key, value in settings.items():
             text = text.replace(key, value)
         (output / name).write_text(text, encoding="utf-8")
