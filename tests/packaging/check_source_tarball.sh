@@ -50,7 +50,8 @@ if command -v ccache >/dev/null; then
 fi
 jobs=$(nproc)
 started=$SECONDS
-# The packager's commands (docs/releasing.md), with the launcher and the job counts added.
+# The packager's commands (docs/building.md, "From the source tarball"), with the launcher and
+# the job counts added.
 step configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}"
 step build.log cmake --build build -j "$jobs" \
