@@ -43,6 +43,7 @@ function start() {
     const language = chooseLanguage(preferred);
     document.getElementById("loan-form").addEventListener("submit", calculateClick);
     document.getElementById("copy").addEventListener("click", copyClick);
+    document.getElementById("print").addEventListener("click", printClick);
     document.getElementById("message").addEventListener("close", messageClosed);
     window.addEventListener("beforeprint", drawPicture);
     const loaded = [

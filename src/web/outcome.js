@@ -26,6 +26,7 @@ function showComputed(outcome) {
     announce(outcome);
     schedule = outcome;
     document.getElementById("copy").disabled = false;
+    document.getElementById("print").disabled = false;
     showReportHead(outcome);
     // The picture once the rows are on the screen: they come first.
     requestAnimationFrame(() => setTimeout(drawPicture, 0));

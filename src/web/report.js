@@ -1,5 +1,11 @@
-// The printed report's head (#report-loan): the loan as it was calculated.
+// The printed report: its head (#report-loan), the loan as it was calculated, and Print, which
+// opens the browser's print of the page, whose print style is the report (as Ctrl+P does).
 "use strict";
+
+function printClick() {
+    if (!schedule) return;
+    window.print();
+}
 
 function showReportHead(outcome) {
     const lines = [

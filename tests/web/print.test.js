@@ -1,6 +1,7 @@
 // The browser's print of the page, read back from the PDF with pdftotext: the report's head on
 // page 1 (the product, the title, the loan, the four totals), the column headers at the top of
 // every page, every row of the schedule once, and "Page N of M" at each page's foot.
+// The Print button beside Copy starts the same print.
 // Chromium alone: the PDF is its own print (page.pdf); Firefox over WebDriver BiDi prints too,
 // but without page margin boxes, so with no page numbers to read.
 import { test, after } from 'node:test';
@@ -75,6 +76,44 @@ for (const language of LANGUAGES) {
         const wanted = new Set(rows);
         const seen = printed.flat().filter((line) => wanted.has(line));
         assert.deepEqual(seen, rows, 'every row once, in order');
+        await page.close();
+    });
+}
+
+// Print, beside Copy: named by the catalog, disabled until there is a schedule, and then the
+// browser's print of that report, as Ctrl+P gives it (the PDF above): the print begins with the
+// loan's head and its picture in place.
+for (const language of LANGUAGES) {
+    test(`the Print button in ${language.browser}`, async () => {
+        assert.equal(BROWSER, 'chromium', 'the print is started in Chromium alone');
+        const site = await withSite({ lang: language.browser });
+        sites.push(site);
+        const page = await open(site.browser, site.url);
+        const button = () => page.$eval('#print', (print) => ({
+            text: print.textContent, disabled: print.disabled,
+            afterCopy: print.previousElementSibling?.id }));
+        assert.deepEqual(await button(), { text: language.tr('ScheduleGrid', 'Print…'), disabled: true,
+                                           afterCopy: 'copy' }, 'Print waits for a schedule');
+        await calculate(page, language.inputs);
+        assert.equal((await button()).disabled, false, 'Print is enabled with a schedule');
+        await page.focus('#copy');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'print', 'Tab goes from Copy to Print');
+
+        // What the report holds as the print begins (the page's own listener draws it first).
+        await page.evaluate(() => window.addEventListener('beforeprint', () => {
+            window.printBegan = {
+                loan: document.getElementById('report-loan').textContent,
+                pictures: document.querySelectorAll('#report-picture svg').length,
+            };
+        }, { once: true }));
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => window.printBegan !== undefined);
+        const printed = await page.evaluate(() => window.printBegan);
+        const want = expected(language.inputs, language.money);
+        assert.ok(printed.loan.includes(want.figures[1]), `the report's loan holds ${want.figures[1]}: ${printed.loan}`);
+        assert.equal(printed.pictures, 1, 'the picture is in the report');
+        assert.deepEqual(page.errors, [], 'no script error');
         await page.close();
     });
 }
