@@ -34,6 +34,7 @@ function readAnswer(answer) {
         kind: "computed",
         totalInterest: head[2], totalPrincipal: head[3], totalPeriods: head[4], payment: head[5],
         amount: head[6], amountValue: head[7], years: head[8], interest: head[9],
+        amountRead: head[10],
         rows: records.slice(1).map((record) => record.split(FIELD)),
     };
 }

@@ -3,31 +3,80 @@
 // ever reaches the page as textContent.
 //
 // The page's script is this file and its parts beside it (texts.js, money.js, calculation.js,
-// totals.js, announcement.js, schedule_table.js, report.js, picture.js, copy.js, outcome.js),
+// totals.js, announcement.js, schedule_table.js, report.js, picture.js, copy.js, outcome.js,
+// address.js),
 // which the build joins, this one last, into the one module the page loads (make_site.py's
 // PAGE_SCRIPTS). So they share one scope and hold no import statement; nor an async function
 // nor an object spread, for Qt 6.4's lupdate reads them all for their texts and cannot parse
 // those. The calculation's loader sets globalThis.loadCalculation.
 "use strict";
 
-// Calculate: the form's four inputs to the calculation, and its answer shown.
-function calculateClick(event) {
-    event.preventDefault();
-    const periodicity = document.getElementById("periodicity");
-    let outcome;
+// The form's four inputs: the texts as typed, and the periodicity as the list's item.
+function readForm() {
+    return {amount: document.getElementById("amount").value,
+            length: document.getElementById("length").value,
+            interest: document.getElementById("interest").value,
+            periodicity: document.getElementById("periodicity").selectedIndex};
+}
+
+// The form's starting values, as the page opens with them.
+function startingValues() {
+    const list = document.getElementById("periodicity");
+    const item = [...list.options].findIndex((option) => option.defaultSelected);
+    return {amount: document.getElementById("amount").defaultValue,
+            length: document.getElementById("length").defaultValue,
+            interest: document.getElementById("interest").defaultValue,
+            periodicity: Math.max(0, item)};
+}
+
+function showForm(fields) {
+    for (const id of ["amount", "length", "interest"]) document.getElementById(id).value = fields[id];
+    document.getElementById("periodicity").selectedIndex = fields.periodicity;
+}
+
+// The calculation's answer for the form's inputs FORM (as readForm gives them).
+function calculateForm(form) {
     try {
         if (!calculation || !money) throw new Error("The calculation did not load");
-        outcome = askCalculation(document.getElementById("amount").value,
-                                 document.getElementById("length").value,
-                                 document.getElementById("interest").value,
-                                 periodicity.selectedIndex);
-        outcome.periodicityText = periodicity.options[periodicity.selectedIndex].text;
-        showOutcome(outcome);
+        const outcome = askCalculation(form.amount, form.length, form.interest, form.periodicity);
+        const list = document.getElementById("periodicity");
+        outcome.periodicityText = list.options[form.periodicity].text;
+        return outcome;
     } catch (error) {
-        showOutcome({kind: "failed", message: "Program Error"});
+        return {kind: "failed", message: "Program Error"};
     }
+}
+
+function countCalculation() {
     const root = document.documentElement;
     root.dataset.calculations = String(Number(root.dataset.calculations || 0) + 1);
+}
+
+// Calculate: the form's four inputs to the calculation, its answer shown, and a result's loan
+// kept in the address.
+function calculateClick(event) {
+    event.preventDefault();
+    const form = readForm();
+    const outcome = calculateForm(form);
+    showOutcome(outcome);
+    if (outcome.kind === "computed") keepLoanInAddress(outcome, form.periodicity);
+    countCalculation();
+}
+
+// An address's loan in the form, calculated as a Calculate is.
+function calculateAddress(loan) {
+    showForm(loanFields(loan, money.decimal));
+    const form = readForm();
+    const outcome = addressOutcome(loan, calculateForm(form));
+    addressCalculated(loan, outcome, form.periodicity);
+    showOutcome(outcome);
+    countCalculation();
+}
+
+// Back, Forward or a new fragment: the address's loan, when the page does not show it already.
+function addressChanged() {
+    const loan = newAddressLoan(location.hash, startingValues());
+    if (loan) calculateAddress(loan);
 }
 
 function fetchJson(url) {
@@ -57,11 +106,18 @@ function start() {
         else applyTexts("", {});
         document.getElementById("currency-symbol").textContent = money.symbol || "$";
         calculation = module.status === "fulfilled" ? module.value : null;
+        const root = document.documentElement;
+        root.dataset.calculations = root.dataset.calculations || "0";
+        // Opened with a loan in its address: calculated at once.
+        const loan = newAddressLoan(location.hash, startingValues());
+        if (loan.named) calculateAddress(loan);
+        window.addEventListener("popstate", addressChanged);
+        window.addEventListener("hashchange", addressChanged);
+        // The amount's whole text selected, unless a message about the address's loan has the
+        // focus (the field at fault takes it when the message closes).
         const amount = document.getElementById("amount");
         amount.focus();
         amount.select();
-        const root = document.documentElement;
-        root.dataset.calculations = root.dataset.calculations || "0";
         root.dataset.ready = "true";
         keepOffline();
     });

@@ -19,7 +19,7 @@ PAGE_FILES = ["index.html", "corvantis.css", "manifest.webmanifest"]
 # (one scope), and corvantis.js, which starts the page, comes last.
 PAGE_SCRIPTS = ["texts.js", "money.js", "calculation.js", "totals.js", "announcement.js",
                 "schedule_table.js", "report.js", "picture.js", "copy.js", "outcome.js",
-                "corvantis.js"]
+                "address.js", "corvantis.js"]
 CALCULATION_FILES = ["corvantis_calculation.mjs", "corvantis_calculation.wasm"]
 ICON_FILES = ["corvantis.svg", "corvantis-256.png"]
 # The catalogs' contexts whose texts the page says: the window's, its copy's and its print's,

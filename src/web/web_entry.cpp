@@ -5,11 +5,13 @@
 //   rejected US amount|length|interest US message
 //   failed US message
 //   computed US n US total interest US total principal US total periods US payment
-//     US amount US its shown value US years US interest percent (the loan as the calculation
-//     read it), then per row: RS period US interest US principal US balance US the three
-//     amounts as the texts show them (plain decimals, for a spreadsheet's copy)
+//     US amount US its shown value US years US interest percent US the amount as a plain
+//     decimal (the loan as the calculation read it), then per row: RS period US interest US
+//     principal US balance US the three amounts as the texts show them (plain decimals, for a
+//     spreadsheet's copy)
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -34,6 +36,19 @@ const char* FieldName(loan::InputField field) {
     return "interest";
 }
 
+// Ten-thousandths as a plain decimal with a point and no trailing zero ("150000", "150000.5"):
+// the amount as the calculation read it, in the same words in every language.
+std::string PlainDecimal(loan::CurrencyValue tenThousandths) {
+    const bool negative = tenThousandths < 0;
+    const auto count = negative ? 0 - static_cast<std::uint64_t>(tenThousandths)
+                                : static_cast<std::uint64_t>(tenThousandths);
+    std::string text = (negative ? "-" : "") + std::to_string(count / 10000);
+    std::string fraction = std::to_string(10000 + count % 10000).substr(1);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty()) text += "." + fraction;
+    return text;
+}
+
 void Put(std::string_view text) {
     answer += kField;
     answer += text;
@@ -54,6 +69,7 @@ void PutComputed(const loan::LoanComputed& computed, const loan::LoanRequest& re
     Put(loan::ShownMoneyValue(amountValue));
     Put(std::to_string(loan::ParseInteger(request.lengthText).value_or(0)));
     Put(std::to_string(loan::ParseInteger(request.interestText).value_or(0)));
+    Put(PlainDecimal(amount.value_or(0)));
     answer.reserve(answer.size() + computed.rows.size() * 96);
     for (const loan::ScheduleRow& row : computed.rows) {
         answer += kRecord;
