@@ -36,9 +36,9 @@ QMargins countedFrame(QMargins frame, qreal ratio) {
 }
 
 namespace {
-// The place of the frame that the window has, where its counted frame stands at COUNTED_AT.
-QPoint frameAt(QPoint countedAt, QMargins counted, QMargins frame) {
-    return countedAt + QPoint(counted.left() - frame.left(), counted.top() - frame.top());
+// How much larger COUNTED is than FRAME at its top left.
+QPoint countedExtra(QMargins counted, QMargins frame) {
+    return {counted.left() - frame.left(), counted.top() - frame.top()};
 }
 }  // namespace
 
@@ -46,14 +46,14 @@ WindowPlace placeWindow(const WindowLayout& layout, const WindowScreen& screen, 
     const QMargins counted = countedFrame(frame, screen.ratio);
     const WindowFit fit = fitWindow(layout, screen.available.size(), counted);
     const QPoint at = windowPosition(screen.desktop, screen.available, fit.client, counted);
-    return {fit, frameAt(at, counted, frame)};
+    return {fit, at + countedExtra(counted, frame)};
 }
 
 WindowPlace placeWindow(const WindowLayout& layout, const WindowScreen& screen, QMargins frame,
                         QPoint at) {
     const QMargins counted = countedFrame(frame, screen.ratio);
     const WindowFit fit = fitWindow(layout, screen.available.size(), counted);
-    const QPoint countedAt = at - frameAt(QPoint(0, 0), counted, frame);
-    const QPoint kept = keptInside(QRect(countedAt, fit.client.grownBy(counted)), screen.available);
-    return {fit, frameAt(kept, counted, frame)};
+    const QPoint extra = countedExtra(counted, frame);
+    const QRect countedPlace(at - extra, fit.client.grownBy(counted));
+    return {fit, keptInside(countedPlace, screen.available) + extra};
 }

@@ -138,11 +138,16 @@ class ScreenFitWindowTest : public QObject {
         const QScreen* screen = form->windowHandle()->screen();
         const QRect available = screen->availableGeometry();
         const QMargins frame = form->windowHandle()->frameMargins();
-        qInfo("screen %s, available %s, scale %g, frame %d %d %d %d: window %dx%d (%gx%g pixels)",
+        const QPlatformWindow* native = form->windowHandle()->handle();
+        const QMargins nativeFrame = native->frameMargins();
+        qInfo("screen %s, available %s, scale %g, frame %d %d %d %d: window %dx%d at %d,%d; "
+              "in pixels available %s, frame %d %d %d %d, window %s",
               qPrintable(describe(screen->geometry())), qPrintable(describe(available)),
               screen->devicePixelRatio(), frame.left(), frame.top(), frame.right(),
-              frame.bottom(), form->width(), form->height(),
-              form->width() * screen->devicePixelRatio(), form->height() * screen->devicePixelRatio());
+              frame.bottom(), form->width(), form->height(), form->x(), form->y(),
+              qPrintable(describe(screen->handle()->availableGeometry())), nativeFrame.left(),
+              nativeFrame.top(), nativeFrame.right(), nativeFrame.bottom(),
+              qPrintable(describe(native->geometry())));
 
         ui->calculate(QStringLiteral("150000"), QStringLiteral("10"), QStringLiteral("7"), 0);
         QTRY_VERIFY(!ui->LabelPayment->text().isEmpty());
