@@ -128,6 +128,7 @@ async function loadTime(browser, url, rows, press, trace = false) {
     }, rows, press);
     let time;
     let firstPaint;
+    let moments;
     const run = async () => {
         await page.goto(url);
         const done = await page.waitForFunction(() => window.benchDone, { polling: 'raf' });
@@ -136,6 +137,8 @@ async function loadTime(browser, url, rows, press, trace = false) {
         const paint = await page.waitForFunction(() =>
             performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
         firstPaint = await paint.jsonValue();
+        moments = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('mark')
+            .filter((mark) => mark.name.startsWith('bench-')).map((mark) => [mark.name.slice(6), mark.startTime])));
     };
     const events = trace ? await traced(page, run) : (await run(), null);
     await context.close();
@@ -144,7 +147,7 @@ async function loadTime(browser, url, rows, press, trace = false) {
         writeFileSync(join(process.env.CORVANTIS_BENCH_TRACES, `${new URL(url).pathname.slice(1) || 'index'}.trace.json`),
                       JSON.stringify({ traceEvents: events }));
     }
-    if (!trace) return { time, firstPaint };
+    if (!trace) return { time, firstPaint, moments };
     const breakdown = loadBreakdown(events, url);
     breakdown.firstPaint = firstPaint;
     return { time, firstPaint, breakdown };
@@ -161,8 +164,12 @@ async function readyRatio(browser, siteUrl, staticUrl) {
     }
     const times = (runs) => runs.map((run) => run.time);
     const paints = (runs) => median(runs.map((run) => run.firstPaint));
+    // The median moment of each mark: ready, rows (in the table) and painted.
+    const moments = (runs) => Object.fromEntries(Object.keys(runs[0].moments)
+        .map((name) => [name, median(runs.map((run) => run.moments[name]))]));
     return { page: median(times(page)), form: median(times(form)), pageRuns: times(page), formRuns: times(form),
-             pageFirstPaint: paints(page), formFirstPaint: paints(form) };
+             pageFirstPaint: paints(page), formFirstPaint: paints(form),
+             pageMoments: moments(page), formMoments: moments(form) };
 }
 
 // Each timing starts with the last one's rows collected (Chromium's gc(), from --expose-gc),
@@ -288,6 +295,9 @@ try {
                 `ratio ${(ready.page / ready.form).toFixed(2)} (goal: 1.3 or less)`);
     console.log(`  runs (ms): the page ${runs(ready.pageRuns)}; the form ${runs(ready.formRuns)}`);
     console.log(`  HTML to first paint (median): the page ${ms(ready.pageFirstPaint)}, the form ${ms(ready.formFirstPaint)}`);
+    const momentsLine = (moments) => Object.entries(moments).map(([name, time]) => `${name} ${ms(time)}`).join(', ');
+    console.log(`  moments (medians, from navigation): the page ${momentsLine(ready.pageMoments)}; ` +
+                `the form ${momentsLine(ready.formMoments)}`);
     console.log(`Largest schedule: Calculate to 5,200 rows painted ${ms(largest.calculate)}, ` +
                 `a DocumentFragment of the same rows in the page's copy without script ${ms(largest.fragment)}: ` +
                 `ratio ${(largest.calculate / largest.fragment).toFixed(2)} (goal: 1.2 or less)`);
