@@ -44,6 +44,15 @@ WASM_PACKAGES=(emscripten nodejs)
 # the files the page loads.
 WEB_PACKAGES=(emscripten cmake make python3 unicode-cldr-core)
 
+# What scripts/screenshots needs besides the build's: an X server, xdotool to press the keys,
+# ImageMagick to take and compare the pictures, a D-Bus session for the window, the locales and
+# the fonts of the languages shown (Noto CJK for Japanese), a CUPS server and client to print the
+# page to, poppler's pdftoppm to turn it into a picture, iproute2 for the loopback of a picture's
+# own network, and Chromium (with Node.js) for the web page.
+SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick dbus-daemon dbus-bin locales fonts-noto-cjk
+                     fonts-liberation2 python3 cups-daemon cups-client poppler-utils iproute2
+                     chromium)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -1,0 +1,112 @@
+// Pictures of the web page as a person sees it, in Debian's headless Chromium (driven with
+// tests/web's puppeteer-core): scripts/screenshots runs
+//     node screenshots_web.mjs SITE OUT-FOLDER
+// and gets web-page.png (light, English, on a laptop's width), web-page-dark.png (the same with
+// the system's dark preference) and web-page-360.png (a phone 360 px wide), each after Calculate
+// with the starting values, the whole page from its heading to its foot, each in a viewport tall
+// enough for the whole page (whose schedule takes 60 % of its height).
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+
+const [site, outFolder] = process.argv.slice(2);
+if (!site || !outFolder) {
+    console.error('usage: node screenshots_web.mjs SITE OUT-FOLDER');
+    process.exit(2);
+}
+// Every wait is for a condition; this is only where one gives up.
+const LIMIT = 60_000;
+
+const pictures = [
+    { file: 'web-page.png', viewport: { width: 800, height: 1150 }, scheme: 'light' },
+    { file: 'web-page-dark.png', viewport: { width: 800, height: 1150 }, scheme: 'dark' },
+    { file: 'web-page-360.png', scheme: 'light',
+      viewport: { width: 360, height: 1560, isMobile: true, hasTouch: true } },
+];
+
+// Python's web server on a port of its own choosing, on the loopback alone.
+async function serve(dir) {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                     '--directory', dir, '0'],
+                         { stdio: ['ignore', 'pipe', 'ignore'] });
+    const port = await new Promise((resolve, reject) => {
+        let out = '';
+        server.stdout.on('data', (chunk) => {
+            out += chunk;
+            const found = /port (\d+)/.exec(out);
+            if (found) resolve(Number(found[1]));
+        });
+        server.on('exit', (code) => reject(new Error(`the web server ended at start (${code})`)));
+    });
+    server.stdout.resume();
+    return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+}
+
+async function take(browser, url, { file, viewport, scheme }) {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(LIMIT);
+    await page.setViewport(viewport);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    // The page calculates when asked, not as it opens: Calculate, as a person clicks it.
+    await page.click('#calculate');
+    await page.waitForFunction(() => Number(document.documentElement.dataset.calculations) > 0 &&
+                                     document.querySelectorAll('#schedule tbody tr').length > 0);
+    await page.mouse.move(0, 0);  // the pointer over no control
+    // The schedule's header sticks to the top of its region as it scrolls; at the top, where it
+    // is, it stands where it would stand anyway. Chromium places a sticky header whose place
+    // falls a hair's breadth from a pixel's edge on one pixel row or the next from one start to
+    // another: put in its place, it is drawn the same at every run.
+    await page.evaluate(() => {
+        for (const header of document.querySelectorAll('#schedule th')) header.style.position = 'static';
+    });
+    writeFileSync(join(outFolder, file), await settled(page));
+    await page.close();
+}
+
+// The page's picture, from its top to its foot, once its fonts have loaded, two frames have been
+// drawn since the last change, and two pictures in a row are the same.
+async function settled(page) {
+    await page.evaluate(() => document.fonts.ready);
+    const { width, height, viewport } = await page.evaluate(() => ({
+        width: document.documentElement.clientWidth,
+        height: Math.ceil(document.querySelector('main').getBoundingClientRect().bottom),
+        viewport: window.innerHeight }));
+    if (height > viewport) throw new Error(`the page (${height} px) is taller than its viewport`);
+    let last = null;
+    for (;;) {
+        await page.evaluate(() => new Promise((done) =>
+            requestAnimationFrame(() => requestAnimationFrame(done))));
+        const picture = await page.screenshot({ clip: { x: 0, y: 0, width, height } });
+        if (last && picture.equals(last)) return picture;
+        last = picture;
+    }
+}
+
+const userDataDir = mkdtempSync(join(tmpdir(), 'corvantis-screenshots-'));
+const server = await serve(site);
+// The test browser's flags (tests/web/lib/harness.js): this machine only, quiet, in English.
+const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`,
+              '--disable-features=AutofillServerCommunication',
+              '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+              '--lang=en-US', '--accept-lang=en-US'];
+if (process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                         userDataDir, args });
+try {
+    for (const picture of pictures) {
+        await take(browser, server.url, picture);
+        console.log(`made ${picture.file}`);
+    }
+} finally {
+    await browser.close();
+    server.stop();
+    rmSync(userDataDir, { recursive: true, force: true });
+}
