@@ -31,13 +31,14 @@ function shape(parts) {
 
 // The money settings of the browser's locale: the currency of its region (CLDR), shaped as
 // Intl writes it; the calculation's defaults where the locale names no region with a currency.
+// A locale that is no language tag ("C") has en-US's, the starting dollars.
 function moneySettings(locale, currencies) {
     const settings = {symbol: "", positive: 0, negative: 0, thousands: ",", decimal: "."};
     let region;
     try {
         region = new Intl.Locale(locale).maximize().region;
     } catch (error) {
-        return settings;
+        return moneySettings("en-US", currencies);
     }
     const currency = region && currencies[region];
     if (!currency) return settings;

@@ -34,14 +34,16 @@ function fieldName(caption) {
 }
 
 // The first of the browser's languages that the window speaks: "" for English, as for a
-// language it does not speak. A language alone takes its likely region ("pt" is pt_BR).
+// language it does not speak. A language alone takes its likely region ("pt" is pt_BR). A
+// language that is no language tag (the C library's "C", which WebKitGTK gives under
+// LANG=C.UTF-8) is read as en-US, as the money reads it.
 function chooseLanguage(preferred) {
     for (const tag of preferred) {
         let locale;
         try {
             locale = new Intl.Locale(tag).maximize();
         } catch (error) {
-            continue;
+            return "";
         }
         if (locale.language === "en") return "";
         const name = locale.language + (locale.region ? "_" + locale.region : "");

@@ -143,13 +143,16 @@ export async function fill(page, { amount, length, interest, periodicity }) {
 }
 
 // calculate(PAGE, INPUTS?): fills the form, presses Calculate, and waits until that Calculate
-// has completed (with a schedule or a message).
+// has completed: its message shown, or its result shown and announced (the live region is told
+// a frame after the rows, and emptied at each Calculate until then).
 export async function calculate(page, inputs = {}, press = () => page.click('#calculate')) {
     await fill(page, inputs);
     const before = await calculations(page);
     await press();
     await page.waitForFunction(
-        (count) => Number(document.documentElement.dataset.calculations || 0) > count, {}, before);
+        (count) => Number(document.documentElement.dataset.calculations || 0) > count &&
+            (document.getElementById('message').open ||
+             document.getElementById('announcement').textContent !== ''), {}, before);
 }
 
 // What the page shows: the rows' cells, the four totals, the announcement, the message.

@@ -248,8 +248,9 @@ class WebKitBrowser {
             } },
         });
         browser.session = `/session/${session.sessionId}`;
-        browser.current = await browser.command('GET', '/window');
-        browser.unused = browser.current;  // the session's first tab, which the first page takes
+        // The session's first window stays, blank, for as long as the browser: a session whose
+        // last window closes is over, and a test closes its pages as it likes.
+        browser.spare = browser.current = await browser.command('GET', '/window');
         return browser;
     }
 
@@ -283,10 +284,10 @@ class WebKitBrowser {
         this.current = handle;
     }
 
+    // A page in a window of its own, shown: a tab behind another would be hidden, and a hidden
+    // page draws no frames (requestAnimationFrame waits), as in any browser.
     async newPage() {
-        let handle = this.unused;
-        this.unused = null;
-        if (!handle) handle = (await this.command('POST', '/window/new', { type: 'tab' })).handle;
+        const { handle } = await this.command('POST', '/window/new', { type: 'window' });
         const page = new WebKitPage(this, handle);
         this.pages.push(page);
         await this.use(handle);
@@ -354,10 +355,8 @@ class WebKitPage {
         const sizes = () => this.evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
         const [frameWidth, frameHeight] = await sizes();
         await this.command('POST', '/window/rect', { width: width + frameWidth, height: height + frameHeight });
-        const [innerWidth, innerHeight] = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-        if (innerWidth !== width || innerHeight !== height) {
-            throw new Error(`WebKit's viewport is ${innerWidth}x${innerHeight}, not ${width}x${height}`);
-        }
+        // The window takes its new size when the X server has given it.
+        await this.waitForFunction((w, h) => window.innerWidth === w && window.innerHeight === h, {}, width, height);
     }
 
     async goto(url) {
@@ -476,7 +475,9 @@ class WebKitPage {
 
     async close() {
         await this.command('DELETE', '/window');
+        // Further commands go to the spare window until a page is used again.
         this.browser.current = null;
+        await this.browser.use(this.browser.spare);
         this.browser.pages = this.browser.pages.filter((page) => page !== this);
     }
 }
