@@ -33,7 +33,7 @@ WindowFit fitWindow(const WindowLayout& layout, QSize available, QMargins frame)
 // FRAME as a window counts it on a screen of RATIO pixels to the device-independent one. At a
 // fractional scale the window's place and size, and the margins of its frame, each round to
 // whole pixels of the screen, together up to a pixel more than their device-independent sizes
-// say, at any edge: at 150 % under Wine a window of 489 below a title bar of 33 pixels (22),
+// say, at any edge: at 150 % under Wine 8 a window of 489 below a title bar of 33 pixels (22),
 // placed at 1 so that it ended at 512 of 512, stood from pixel 2 to 769 of 768. So the window
 // counts a pixel more round its frame, in its fit and in its place alike.
 QMargins countedFrame(QMargins frame, qreal ratio);
