@@ -94,7 +94,6 @@ function start() {
     document.getElementById("copy").addEventListener("click", copyClick);
     document.getElementById("print").addEventListener("click", printClick);
     document.getElementById("message").addEventListener("close", messageClosed);
-    window.addEventListener("beforeprint", drawPicture);
     const loaded = [
         language ? fetchJson("translations/" + language + ".json") : Promise.resolve({}),
         globalThis.loadCalculation ? globalThis.loadCalculation() : Promise.reject(new Error("no loader")),

@@ -28,8 +28,7 @@ function showComputed(outcome) {
     document.getElementById("copy").disabled = false;
     document.getElementById("print").disabled = false;
     showReportHead(outcome);
-    // The picture once the rows are on the screen: they come first.
-    requestAnimationFrame(() => setTimeout(drawPicture, 0));
+    showPicture(outcome);
 }
 
 function showOutcome(outcome) {
@@ -38,6 +37,7 @@ function showOutcome(outcome) {
         return;
     }
     clearAnnouncement();
+    withdrawPicture();
     if (outcome.kind === "rejected") {
         rejectedField = document.getElementById(FIELD_IDS[outcome.field] || "interest");
         showMessage(rejectionMessage(outcome.field));

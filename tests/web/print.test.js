@@ -1,7 +1,8 @@
 // The browser's print of the page, read back from the PDF with pdftotext: the report's head on
 // page 1 (the product, the title, the loan, the four totals), the column headers at the top of
 // every page, every row of the schedule once, and "Page N of M" at each page's foot.
-// The Print button beside Copy starts the same print.
+// The Print button beside Copy starts the same print; after a rejected Calculate the print is
+// still of the last schedule, its picture with it.
 // Chromium alone: the PDF is its own print (page.pdf); Firefox over WebDriver BiDi prints too,
 // but without page margin boxes, so with no page numbers to read.
 import { test, after } from 'node:test';
@@ -104,7 +105,7 @@ for (const language of LANGUAGES) {
         await page.evaluate(() => window.addEventListener('beforeprint', () => {
             window.printBegan = {
                 loan: document.getElementById('report-loan').textContent,
-                pictures: document.querySelectorAll('#report-picture svg').length,
+                pictures: document.querySelectorAll('#picture-panels svg').length,
             };
         }, { once: true }));
         await page.keyboard.press('Enter');
@@ -112,7 +113,18 @@ for (const language of LANGUAGES) {
         const printed = await page.evaluate(() => window.printBegan);
         const want = expected(language.inputs, language.money);
         assert.ok(printed.loan.includes(want.figures[1]), `the report's loan holds ${want.figures[1]}: ${printed.loan}`);
-        assert.equal(printed.pictures, 1, 'the picture is in the report');
+        assert.equal(printed.pictures, 2, "the picture's two panels are in the report");
+
+        // A rejected Calculate takes the picture off the screen, not out of the print, which
+        // is of the last schedule.
+        await calculate(page, { ...language.inputs, length: '0' });
+        await page.click('#message-ok');
+        await page.waitForFunction(() => document.activeElement?.id === 'length');
+        const visible = () => page.$eval('#picture', (picture) => picture.checkVisibility());
+        assert.equal(await visible(), false, 'no picture on the screen');
+        await page.emulateMediaType('print');
+        assert.equal(await visible(), true, "the last schedule's picture in the print");
+        await page.emulateMediaType(null);
         assert.deepEqual(page.errors, [], 'no script error');
         await page.close();
     });

@@ -1,7 +1,8 @@
 // The page on every screen: a phone's width and 400 % zoom reflow it into one column with
 // nothing cut and no sideways scrolling of the page (the schedule scrolls inside its own
-// region), forced colours keep every control's border and the focus, and the dark scheme
-// keeps every text legible.
+// region) and the picture's figures legible, forced colours keep every control's border and
+// the focus and the picture's interest hatched apart from its solid principal, and the dark
+// scheme keeps every text legible, the picture's too.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { withSite, open, calculate, BROWSER } from './lib/harness.js';
@@ -16,8 +17,9 @@ after(async () => { await site?.stop(); });
 function layout(page) {
     return page.evaluate(() => {
         const width = document.documentElement.clientWidth;
-        const ids = ['amount', 'length', 'interest', 'periodicity', 'calculate', 'copy', 'web-address',
-                     'total-periods', 'payment', 'total-interest', 'total-principal', 'schedule-region'];
+        const ids = ['amount', 'length', 'interest', 'periodicity', 'calculate', 'copy', 'print', 'web-address',
+                     'total-periods', 'payment', 'total-interest', 'total-principal', 'picture-panels',
+                     'picture-legend', 'schedule-region'];
         const boxes = ids.map((id) => [id, document.getElementById(id).getBoundingClientRect()]);
         const rows = ['amount', 'length', 'interest', 'periodicity']
             .map((id) => document.getElementById(id).getBoundingClientRect());
@@ -28,6 +30,12 @@ function layout(page) {
             cut: boxes.filter(([, box]) => box.left < -0.5 || box.right > width + 0.5)
                 .map(([id, box]) => `${id} ${Math.round(box.left)}..${Math.round(box.right)}`),
             oneColumn: rows.every((box, index) => index === 0 || box.top >= rows[index - 1].bottom - 0.5),
+            // The picture's smallest figure, in CSS pixels as drawn: its font size times the
+            // panel's scale.
+            smallestFigure: Math.min(...[...document.querySelectorAll('#picture-panels svg')].flatMap((panel) => {
+                const scale = panel.getBoundingClientRect().width / panel.viewBox.baseVal.width;
+                return [...panel.querySelectorAll('text')].map((text) => parseFloat(getComputedStyle(text).fontSize) * scale);
+            })),
         };
     });
 }
@@ -50,6 +58,8 @@ for (const [what, viewport] of SCREENS) {
             assert.deepEqual(got.cut, [], `${moment}: nothing sticks out of the screen`);
             assert.equal(got.oneColumn, true, `${moment}: the fields one under another`);
         }
+        // The picture's figures stay legible.
+        assert.ok((await layout(page)).smallestFigure >= 12, `the picture's figures at 12 px or more: ${(await layout(page)).smallestFigure}`);
         // The schedule's own region scrolls, and the keyboard can reach it to scroll it.
         assert.equal(await page.$eval('#schedule-region', (region) => region.tabIndex), 0);
         assert.deepEqual(page.errors, [], 'no script error');
@@ -85,6 +95,25 @@ test('forced colors: every control keeps its border, and the focus shows', async
                 return [id, drawn];
             }));
         assert.deepEqual(borders, borders.map(([id]) => [id, true]), 'a border round every control');
+        // The picture in the system's colours: the principal solid in the text's colour, the
+        // interest a hatch of it on the ground's, the balance a line of it.
+        const picture = await page.evaluate(() => {
+            const style = (selector) => getComputedStyle(document.querySelector(selector));
+            return {
+                principal: style('#picture-panels .principal').fill,
+                interest: style('#picture-panels .interest').fill,
+                hatch: [style('#interest-hatch .hatch-line').stroke, style('#interest-hatch .hatch-ground').fill],
+                balance: style('#picture-panels .balance').stroke,
+                text: style('#picture-panels text').fill,
+                ground: getComputedStyle(document.body).backgroundColor,
+                page: getComputedStyle(document.body).color,
+            };
+        });
+        assert.ok(picture.interest.includes('#interest-hatch'), `the interest hatched: ${picture.interest}`);
+        assert.equal(picture.principal, picture.page, 'the principal solid, in the text colour');
+        assert.deepEqual(picture.hatch, [picture.page, picture.ground], 'the hatch: text colour on the ground');
+        assert.equal(picture.balance, picture.page, 'the balance in the text colour');
+        assert.equal(picture.text, picture.page, "the picture's figures in the text colour");
         await page.$eval('#periodicity', (list) => list.focus());
         await page.keyboard.press('Tab');
         const focus = await page.evaluate(() => {
@@ -127,6 +156,15 @@ test('the dark scheme: a dark palette, every text at 4.5:1 or more', async () =>
         assert.deepEqual(await axeViolations(page), [], 'at start');
         await calculate(page);
         assert.deepEqual(await axeViolations(page), [], 'with the schedule');
+        // The picture's figures as light as the page's text, its hatch on the dark ground.
+        const picture = await page.evaluate(() => ({
+            text: getComputedStyle(document.querySelector('#picture-panels text')).fill,
+            hatch: getComputedStyle(document.querySelector('#interest-hatch .hatch-ground')).fill,
+            page: getComputedStyle(document.body).color,
+            ground: getComputedStyle(document.body).backgroundColor,
+        }));
+        assert.equal(picture.text, picture.page, "the picture's figures in the page's text colour");
+        assert.equal(picture.hatch, picture.ground, 'the hatch on the dark ground');
         await calculate(page, { amount: 'abc' });
         assert.deepEqual(await axeViolations(page), [], 'with a message open');
         assert.deepEqual(page.errors, [], 'no script error');

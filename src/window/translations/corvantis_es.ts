@@ -258,5 +258,15 @@
         <extracomment>The one button of a message, which closes it.</extracomment>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The remaining balance falls from %1 at the start to %2 after period %3.</source>
+        <extracomment>The picture&apos;s first panel, as a screen reader says it: %1 the loan&apos;s amount, %2 the balance after the last period (zero), %3 the number of the last period.</extracomment>
+        <translation>El saldo pendiente baja de %1 al inicio a %2 tras la cuota %3.</translation>
+    </message>
+    <message>
+        <source>Each payment divided into interest and principal: the first is %1 interest and %2 principal, the last is %3 interest and %4 principal.</source>
+        <extracomment>The picture&apos;s second panel, as a screen reader says it: %1 and %2 the first payment&apos;s interest and principal, %3 and %4 the last payment&apos;s.</extracomment>
+        <translation>Cada cuota dividida en intereses y capital: la primera son %1 de intereses y %2 de capital; la última, %3 de intereses y %4 de capital.</translation>
+    </message>
 </context>
 </TS>

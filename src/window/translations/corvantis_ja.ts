@@ -258,5 +258,15 @@
         <extracomment>The one button of a message, which closes it.</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The remaining balance falls from %1 at the start to %2 after period %3.</source>
+        <extracomment>The picture&apos;s first panel, as a screen reader says it: %1 the loan&apos;s amount, %2 the balance after the last period (zero), %3 the number of the last period.</extracomment>
+        <translation>残高は最初の%1から、第%3回の後に%2まで減ります。</translation>
+    </message>
+    <message>
+        <source>Each payment divided into interest and principal: the first is %1 interest and %2 principal, the last is %3 interest and %4 principal.</source>
+        <extracomment>The picture&apos;s second panel, as a screen reader says it: %1 and %2 the first payment&apos;s interest and principal, %3 and %4 the last payment&apos;s.</extracomment>
+        <translation>各回の返済額の利息と元金の内訳：初回は利息%1と元金%2、最終回は利息%3と元金%4です。</translation>
+    </message>
 </context>
 </TS>

@@ -258,5 +258,15 @@
         <extracomment>The one button of a message, which closes it.</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The remaining balance falls from %1 at the start to %2 after period %3.</source>
+        <extracomment>The picture&apos;s first panel, as a screen reader says it: %1 the loan&apos;s amount, %2 the balance after the last period (zero), %3 the number of the last period.</extracomment>
+        <translation>De restschuld daalt van %1 bij het begin tot %2 na termijn %3.</translation>
+    </message>
+    <message>
+        <source>Each payment divided into interest and principal: the first is %1 interest and %2 principal, the last is %3 interest and %4 principal.</source>
+        <extracomment>The picture&apos;s second panel, as a screen reader says it: %1 and %2 the first payment&apos;s interest and principal, %3 and %4 the last payment&apos;s.</extracomment>
+        <translation>Elke termijn verdeeld in rente en aflossing: de eerste is %1 rente en %2 aflossing, de laatste %3 rente en %4 aflossing.</translation>
+    </message>
 </context>
 </TS>

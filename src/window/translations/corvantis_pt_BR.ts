@@ -258,5 +258,15 @@
         <extracomment>The one button of a message, which closes it.</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The remaining balance falls from %1 at the start to %2 after period %3.</source>
+        <extracomment>The picture&apos;s first panel, as a screen reader says it: %1 the loan&apos;s amount, %2 the balance after the last period (zero), %3 the number of the last period.</extracomment>
+        <translation>O saldo devedor cai de %1 no início para %2 após a parcela %3.</translation>
+    </message>
+    <message>
+        <source>Each payment divided into interest and principal: the first is %1 interest and %2 principal, the last is %3 interest and %4 principal.</source>
+        <extracomment>The picture&apos;s second panel, as a screen reader says it: %1 and %2 the first payment&apos;s interest and principal, %3 and %4 the last payment&apos;s.</extracomment>
+        <translation>Cada parcela dividida em juros e amortização: a primeira tem %1 de juros e %2 de amortização; a última, %3 de juros e %4 de amortização.</translation>
+    </message>
 </context>
 </TS>

@@ -258,5 +258,15 @@
         <extracomment>The one button of a message, which closes it.</extracomment>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The remaining balance falls from %1 at the start to %2 after period %3.</source>
+        <extracomment>The picture&apos;s first panel, as a screen reader says it: %1 the loan&apos;s amount, %2 the balance after the last period (zero), %3 the number of the last period.</extracomment>
+        <translation>剩余本金从开始时的%1降至第%3期之后的%2。</translation>
+    </message>
+    <message>
+        <source>Each payment divided into interest and principal: the first is %1 interest and %2 principal, the last is %3 interest and %4 principal.</source>
+        <extracomment>The picture&apos;s second panel, as a screen reader says it: %1 and %2 the first payment&apos;s interest and principal, %3 and %4 the last payment&apos;s.</extracomment>
+        <translation>每期还款分为利息和本金：第一期为利息%1、本金%2，最后一期为利息%3、本金%4。</translation>
+    </message>
 </context>
 </TS>
