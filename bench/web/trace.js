@@ -120,9 +120,11 @@ export function loadBreakdown(events, url, { painted = 'bench-painted' } = {}) {
     const onMain = thread.filter((event) => inWindow(event) && /^(wasm\.|v8\.wasm\.)/.test(event.name));
     const wasmOnMain = onMain.filter((event) => !onMain.some((other) => other !== event &&
         other.ts <= event.ts && other.ts + other.dur >= event.ts + event.dur && other.dur > event.dur));
-    const compile = (name) => wasm.find((event) => event.name === name);
-    const started = compile('wasm.StartStreamingCompilation') || compile('wasm.SyncCompile') || wasm[0];
-    const finished = compile('wasm.FinishAsyncCompile') || compile('wasm.SyncCompile');
+    const compile = (...names) => wasm.find((event) => names.includes(event.name));
+    const started = compile('wasm.StartStreamingCompilation', 'wasm.SyncCompile') || wasm[0];
+    // The compile's last step, streamed (whole, or compile only) or not; then the instance.
+    const finished = compile('wasm.FinishAsyncCompile', 'wasm.FinishStreaming', 'wasm.SyncCompile');
+    const instantiated = compile('wasm.AsyncInstantiate', 'wasm.SyncInstantiate');
     const submits = thread.filter((event) => inWindow(event) && event.name === 'EventDispatch' &&
                                              event.args?.data?.type === 'submit');
     const layouts = thread.filter((event) => inWindow(event) && event.name === 'Layout' && ms(event.dur) >= 0.5)
@@ -136,8 +138,12 @@ export function loadBreakdown(events, url, { painted = 'bench-painted' } = {}) {
                                     compile: sum(modules.filter((event) => event.name === 'v8.compileModule')),
                                     evaluate: sum(modules.filter((event) => event.name === 'v8.evaluateModule')) } : null,
         wasm: started ? { from: at(started), to: finished ? at(finished) + ms(finished.dur) : null,
-                          main: sum(wasmOnMain) } : null,
-        calculate: submits.length ? { at: at(submits[0]), time: ms(submits[0].dur) } : null,
+                          instantiated: instantiated ? at(instantiated) : null, main: sum(wasmOnMain) } : null,
+        calculate: submits.length ? {
+            at: at(submits[0]), time: ms(submits[0].dur),
+            kinds: Object.fromEntries(Object.entries(byKind(thread, submits[0].ts, submits[0].ts + submits[0].dur))
+                .map(([kind, time]) => [kind, ms(time)])),
+        } : null,
         layouts,
         kinds: Object.fromEntries(Object.entries(byKind(thread, where.start, where.start + end * 1000))
             .map(([kind, time]) => [kind, ms(time)])),
@@ -195,11 +201,13 @@ export function loadLines(breakdown, origin) {
     }
     if (breakdown.wasm) {
         lines.push(`the compile of the wasm: from ${fixed(breakdown.wasm.from)} to ${fixed(breakdown.wasm.to)}, ` +
-                   `${fixed(breakdown.wasm.main)} ms of it on the main thread`);
+                   `instantiated at ${fixed(breakdown.wasm.instantiated)}; ${fixed(breakdown.wasm.main)} ms of it on the main thread`);
     }
     if (breakdown.marks['bench-ready'] !== undefined) lines.push(`ready at ${fixed(breakdown.marks['bench-ready'])}`);
     if (breakdown.calculate) {
-        lines.push(`the first Calculate: its script ${fixed(breakdown.calculate.time)} ms at ${fixed(breakdown.calculate.at)}`);
+        lines.push(`the first Calculate: its task ${fixed(breakdown.calculate.time)} ms at ${fixed(breakdown.calculate.at)} ` +
+                   `(${['script', 'style', 'layout', 'gc'].map((kind) => `${kind} ${fixed(breakdown.calculate.kinds[kind])}`).join(', ')}: ` +
+                   'a layout here is one the script forced)');
     }
     lines.push(`layouts: ${layoutsLine(breakdown.layouts)}`);
     if (breakdown.marks['bench-rows'] !== undefined) lines.push(`rows in at ${fixed(breakdown.marks['bench-rows'])}`);
