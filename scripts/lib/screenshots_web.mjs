@@ -3,8 +3,7 @@
 //     node screenshots_web.mjs SITE OUT-FOLDER
 // and gets web-page.png (light, English, on a laptop's width), web-page-dark.png (the same with
 // the system's dark preference) and web-page-360.png (a phone 360 px wide), each after Calculate
-// with the starting values, the whole page from its heading to its foot, each in a viewport tall
-// enough for the whole page (whose schedule takes 60 % of its height).
+// with the starting values, the whole page from its heading to its foot.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -23,10 +22,10 @@ if (!site || !outFolder) {
 const LIMIT = 60_000;
 
 const pictures = [
-    { file: 'web-page.png', viewport: { width: 800, height: 1150 }, scheme: 'light' },
-    { file: 'web-page-dark.png', viewport: { width: 800, height: 1150 }, scheme: 'dark' },
+    { file: 'web-page.png', viewport: { width: 800, height: 900 }, scheme: 'light' },
+    { file: 'web-page-dark.png', viewport: { width: 800, height: 900 }, scheme: 'dark' },
     { file: 'web-page-360.png', scheme: 'light',
-      viewport: { width: 360, height: 1560, isMobile: true, hasTouch: true } },
+      viewport: { width: 360, height: 740, isMobile: true, hasTouch: true } },
 ];
 
 // Python's web server on a port of its own choosing, on the loopback alone.
@@ -70,20 +69,15 @@ async function take(browser, url, { file, viewport, scheme }) {
     await page.close();
 }
 
-// The page's picture, from its top to its foot, once its fonts have loaded, two frames have been
-// drawn since the last change, and two pictures in a row are the same.
+// The whole page's picture, once its fonts have loaded, two frames have been drawn since the
+// last change, and two pictures in a row are the same.
 async function settled(page) {
     await page.evaluate(() => document.fonts.ready);
-    const { width, height, viewport } = await page.evaluate(() => ({
-        width: document.documentElement.clientWidth,
-        height: Math.ceil(document.querySelector('main').getBoundingClientRect().bottom),
-        viewport: window.innerHeight }));
-    if (height > viewport) throw new Error(`the page (${height} px) is taller than its viewport`);
     let last = null;
     for (;;) {
         await page.evaluate(() => new Promise((done) =>
             requestAnimationFrame(() => requestAnimationFrame(done))));
-        const picture = await page.screenshot({ clip: { x: 0, y: 0, width, height } });
+        const picture = await page.screenshot({ fullPage: true });
         if (last && picture.equals(last)) return picture;
         last = picture;
     }
