@@ -74,6 +74,15 @@ function byKind(thread, from, to) {
     return { ...kinds, idle: Math.max(0, to - from - busy) };
 }
 
+// The time of EVENT and of what it called, by kind (its own events only: not the task around it).
+function byKindWithin(thread, event) {
+    const kinds = { script: 0, style: 0, layout: 0, paint: 0, parse: 0, gc: 0, other: 0 };
+    for (const inner of thread) {
+        if (inner.ts >= event.ts && inner.ts + inner.dur <= event.ts + event.dur) kinds[inner.kind] += inner.self;
+    }
+    return kinds;
+}
+
 const ms = (microseconds) => microseconds / 1000;
 
 // The page's requests, each URL with the time it finished loading.
@@ -141,7 +150,7 @@ export function loadBreakdown(events, url, { painted = 'bench-painted' } = {}) {
                           instantiated: instantiated ? at(instantiated) : null, main: sum(wasmOnMain) } : null,
         calculate: submits.length ? {
             at: at(submits[0]), time: ms(submits[0].dur),
-            kinds: Object.fromEntries(Object.entries(byKind(thread, submits[0].ts, submits[0].ts + submits[0].dur))
+            kinds: Object.fromEntries(Object.entries(byKindWithin(thread, submits[0]))
                 .map(([kind, time]) => [kind, ms(time)])),
         } : null,
         layouts,
