@@ -1,23 +1,29 @@
-"""Listens to the page in Chromium with Debian's screen reader, Orca, as a blind user would.
+"""Listens to the page in Chromium or Firefox with Debian's screen reader, Orca, as a blind user
+would.
 
 Run by orca_page_session (which provides the X server, the session bus and the accessibility
 bus, in namespaces of their own):
-    orca_page_session.py SITE SCHEDULE_TEXTS WORK [LANGUAGE]
+    orca_page_session.py SITE SCHEDULE_TEXTS WORK BROWSER [LANGUAGE]
 
-With a LANGUAGE (de), Chromium asks for the page in that language and Orca speaks it: then only
-the page's own words are checked (the field names from the window's catalog, the values, the
-result in that region's money, the message), since Orca words its own part in that language.
+BROWSER is chromium or firefox. With a LANGUAGE (de), the browser asks for the page in that
+language and Orca speaks it: then only the page's own words are checked (the field names from
+the window's catalog, the values, the result in that region's money, the message), since Orca
+words its own part in that language.
 Serves SITE on this namespace's loopback, starts Orca with its debug log (every utterance is a
-"SPEECH OUTPUT" line), then Chromium on the page, with its renderer's accessibility on, and
-types on the X server's keyboard with xdotool: Tab through the fields and the periodicity list
-to Calculate, Space on it, and a rejected amount. After each key it waits until Orca has
-finished speaking, and checks that it heard each field's name and value, the result that the
-live region announces, and the message.
+"SPEECH OUTPUT" line), then the browser on the page, with its accessibility on, and types on the
+X server's keyboard with xdotool: Tab through the fields and the periodicity list to Calculate,
+Return on it, Return again with the same values, a rejected amount, and the same values once
+more. After each key it waits until Orca has finished speaking, and checks that it heard each
+field's name and value, the result that the live region announces at every Calculate (the same
+result again too), and after a rejected one the message and nothing of the last result.
+With CORVANTIS_ORCA_LOG=FILE, Orca's whole debug log is kept there.
 """
 
 import gettext
+import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -28,8 +34,8 @@ ACCESSIBILITY = os.path.join(HERE, "..", "accessibility")
 sys.path.insert(0, ACCESSIBILITY)
 from session_checks import check, finish, stop  # noqa: E402
 
-SITE, SCHEDULE_TEXTS, WORK = sys.argv[1:4]
-LANGUAGE = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] else None
+SITE, SCHEDULE_TEXTS, WORK, BROWSER = sys.argv[1:5]
+LANGUAGE = sys.argv[5] if len(sys.argv) > 5 and sys.argv[5] else None
 # Each language the session speaks: the browser's language and the calculation's money settings
 # for its region's currency (symbol, positive and negative patterns, separators).
 LANGUAGES = {"de": ("de-DE", ["€", "3", "8", ".", ","])}
@@ -158,12 +164,52 @@ def start_chromium(url, language):
                             stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "chromium.log"), "w"))
 
 
+# A Firefox profile of the test's own: no first-run pages, nothing asked at start, the page's
+# language, and every request but the loopback's sent to a proxy that is not there.
+FIREFOX_PREFERENCES = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "startup.homepage_welcome_url": "",
+    "browser.startup.firstrunSkipsHomepage": True,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "datareporting.healthreport.uploadEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "browser.sessionstore.resume_from_crash": False,
+    "browser.newtab.preload": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "network.proxy.type": 1,
+    "network.proxy.http": "127.0.0.1", "network.proxy.http_port": 9,
+    "network.proxy.ssl": "127.0.0.1", "network.proxy.ssl_port": 9,
+    "network.proxy.no_proxies_on": "127.0.0.1",
+    "network.proxy.allow_hijacking_localhost": False,
+}
+
+
+def start_firefox(url, language):
+    profile = os.path.join(WORK, "firefox")
+    os.makedirs(profile)
+    preferences = dict(FIREFOX_PREFERENCES, **{"intl.accept_languages": language,
+                                               "intl.locale.requested": language})
+    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as user:
+        for name, value in preferences.items():
+            user.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+    # GNOME_ACCESSIBILITY: Firefox gives its accessibility to the bus, as on a desktop with a
+    # screen reader on.
+    return subprocess.Popen(["/usr/bin/firefox-esr", "--no-remote", "--profile", profile,
+                             "--new-instance", url],
+                            env=dict(os.environ, HOME=WORK, GNOME_ACCESSIBILITY="1"),
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "firefox.log"), "w"))
+
+
 def main():
     server, url = serve()
     orca = start_orca()
     settle()
     spoken()
-    chromium = start_chromium(url, LANGUAGES[LANGUAGE][0] if LANGUAGE else "en-US")
+    language = LANGUAGES[LANGUAGE][0] if LANGUAGE else "en-US"
+    browser = (start_firefox if BROWSER == "firefox" else start_chromium)(url, language)
     try:
         # Without a window manager the page's window is given the keyboard by hand.
         subprocess.run(["xdotool", "search", "--sync", "--name", "^Corvantis", "windowfocus", "--sync"],
@@ -171,9 +217,26 @@ def main():
         run_translated() if LANGUAGE else run()
     finally:
         stop(orca)
-        stop(chromium)
+        stop(browser)
         stop(server)
+        kept = os.environ.get("CORVANTIS_ORCA_LOG")
+        if kept:
+            shutil.copyfile(LOG, kept)
     return finish()
+
+
+def calculates(key, totals, what):
+    """KEY is a Calculate with a result: Orca says each of TOTALS, announced by the live region."""
+    return hears(key, totals, what)
+
+
+def rejects(key, message, totals, what):
+    """KEY is a rejected Calculate: Orca says MESSAGE (each of its texts), and no figure of the
+    last result."""
+    heard = hears(key, message, what)
+    figures = [re.sub(r"^[^:]*:\s*", "", total) for total in totals]
+    left = [figure for figure in figures if says(heard, [figure])]
+    check(not left, f"{what}: nothing of the last result" + (f", heard {left}" if left else ""))
 
 
 def run():
@@ -187,8 +250,10 @@ def run():
     hears("Tab", ["Annual interest entry 7 selected.", "%"], "Tab to the interest: its name, value and unit")
     hears("Tab", ["Pay periodicity combo box.", "Weekly."], "Tab to the periodicity: its name and item")
     hears("Tab", ["Calculate", "button"], "Tab to Calculate: a button")
-    # The live region's announcement: every total, as the window's notification tells them.
-    hears("space", summary, "Calculate: the result, announced by the live region")
+    # The live region's announcement: every total, as the window's notification tells them,
+    # at every Calculate, the same result again too.
+    calculates("Return", summary, "Calculate: the result, announced by the live region")
+    calculates("Return", summary, "Calculate again with the same values: the result again")
     # A rejected amount: the message, and the focus back on the amount after OK.
     hears("shift+Tab", ["Pay periodicity"], "Shift+Tab back to the periodicity")
     hears("shift+Tab", ["Annual interest"], "to the interest")
@@ -197,8 +262,14 @@ def run():
     subprocess.run(["xdotool", "type", "--delay", "150", "abc"], check=True)
     settle()
     spoken()
-    hears("Return", ["Loan amount is not valid.", "OK"], "Enter with a rejected amount: the message and OK")
+    rejects("Return", ["Loan amount is not valid.", "OK"], summary,
+            "Enter with a rejected amount: the message and OK")
     hears("Return", ["Loan amount", "abc"], "OK puts the focus back on the amount")
+    # The same values once more, after the message: the same result, heard once more.
+    subprocess.run(["xdotool", "type", "--delay", "150", "150000"], check=True)
+    settle()
+    spoken()
+    calculates("Return", summary, "Enter with the starting values again: the result once more")
 
 
 def run_translated():
@@ -216,14 +287,20 @@ def run_translated():
     totals = [tr("TFormMain", caption).replace("%1", figure) for caption, figure in
               zip(("Total Interest: %1", "Total Principal: %1", "Total Periods: %1", "Payment Per Period: %1"),
                   figures)]
-    hears("space", totals, "Calculate: the result in the region's money, announced by the live region")
+    calculates("Return", totals, "Calculate: the result in the region's money, announced by the live region")
+    calculates("Return", totals, "Calculate again with the same values: the result again")
     for name in reversed(names):
         hears("shift+Tab", [name], f"Shift+Tab back to {name}")
     subprocess.run(["xdotool", "type", "--delay", "150", "abc"], check=True)
     settle()
     spoken()
-    hears("Return", [tr("TFormMain", "Loan amount is not valid.")], "Enter with a rejected amount: the message")
+    rejects("Return", [tr("TFormMain", "Loan amount is not valid.")], totals,
+            "Enter with a rejected amount: the message")
     hears("Return", [names[0], "abc"], "OK puts the focus back on the amount")
+    subprocess.run(["xdotool", "type", "--delay", "150", "150000"], check=True)
+    settle()
+    spoken()
+    calculates("Return", totals, "Enter with the starting values again: the result once more")
 
 
 if __name__ == "__main__":
