@@ -47,25 +47,40 @@ function stopProcess(child) {
     });
 }
 
-// Whether any process is left in the process group GROUP.
-function groupAlive(group) {
-    try {
-        process.kill(-group, 0);
-        return true;
-    } catch (error) {
-        return error.code !== 'ESRCH';
+// The processes under PID, from /proc: each one's parent is the fourth field of its stat.
+function descendants(pid) {
+    const children = new Map();
+    for (const entry of readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry)) continue;
+        let stat;
+        try { stat = readFileSync(`/proc/${entry}/stat`, 'utf8'); } catch { continue; }
+        const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+        if (!children.has(parent)) children.set(parent, []);
+        children.get(parent).push(Number(entry));
     }
+    const found = [];
+    const visit = (id) => { for (const child of children.get(id) ?? []) { found.push(child); visit(child); } };
+    visit(pid);
+    return found;
 }
 
-// Ends the driver and all it started, MiniBrowser and WebKit's processes under it: they share
-// the driver's process group. Done once none of them is left, so that no one writes into the
-// home that goes next.
-async function stopGroup(child) {
-    const group = child.pid;
-    const signal = (name) => { try { process.kill(-group, name); } catch { /* none left */ } };
+// Whether PID still runs (a zombie, which only waits to be reaped, does not).
+function running(pid) {
+    try {
+        const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+        return stat.slice(stat.lastIndexOf(')') + 2)[0] !== 'Z';
+    } catch { return false; }
+}
+
+// Ends the driver and all it started, MiniBrowser and WebKit's processes under it (in the
+// test's own process group, so that whatever ends the test ends them too). Done once none of
+// them runs, so that no one writes into the home that goes next.
+async function stopTree(child) {
+    const pids = [child.pid, ...descendants(child.pid)];
+    const signal = (name) => { for (const pid of pids) { try { process.kill(pid, name); } catch { /* gone */ } } };
     signal('SIGTERM');
     const started = Date.now();
-    while (groupAlive(group)) {
+    while (pids.some(running)) {
         if (Date.now() - started > 5000) signal('SIGKILL');
         await sleep(50);
     }
@@ -138,9 +153,8 @@ class WebDriverError extends Error {
 async function startDriver(environment) {
     for (let attempt = 1; ; attempt++) {
         const port = await freePort();
-        // In a process group of its own, with the browser it starts.
         const driver = spawn(DRIVER, [`--port=${port}`, '--host=local'],
-                             { env: environment, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+                             { env: environment, stdio: ['ignore', 'ignore', 'pipe'] });
         const gone = ended(driver, DRIVER);
         gone.catch(() => {});
         const base = `http://127.0.0.1:${port}`;
@@ -156,7 +170,7 @@ async function startDriver(environment) {
         })();
         const ok = await Promise.race([up, gone.then(() => false, () => false)]);
         if (ok) return { driver, base };
-        await stopGroup(driver);
+        await stopTree(driver);
         // Someone else took the port first: another one.
         if (attempt >= 5) throw new Error(`${DRIVER} could not listen on a free port`);
     }
@@ -169,13 +183,15 @@ export async function launchWebKit({ lang = 'en-US' } = {}) {
     let server = null;
     let driver = null;
     const stopAll = async () => {
-        if (driver) await stopGroup(driver);
+        if (driver) await stopTree(driver);
         if (server) await stopProcess(server);
         rmSync(home, { recursive: true, force: true });
     };
     // Should the test itself end first, nothing it started stays behind.
     const onExit = () => {
-        try { if (driver) process.kill(-driver.pid, 'SIGKILL'); } catch { /* gone */ }
+        for (const pid of driver ? [driver.pid, ...descendants(driver.pid)] : []) {
+            try { process.kill(pid, 'SIGKILL'); } catch { /* gone */ }
+        }
         server?.kill('SIGKILL');
     };
     process.once('exit', onExit);
