@@ -29,7 +29,7 @@ export function localeOf(lang) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// started(CHILD, WHAT): rejects once CHILD has ended, with its last error output.
+// ended(CHILD, WHAT): rejects once CHILD has ended, with its last error output.
 function ended(child, what) {
     let errors = '';
     child.stderr?.on('data', (chunk) => { errors = (errors + chunk).slice(-2000); });
