@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "placed_words.h"
+
 namespace report {
 namespace {
 
@@ -51,9 +53,9 @@ Panel drawAxes(QPainter& painter, const QRectF& area, double top, double step, i
         painter.drawLine(QPointF(panel.plot.left(), y), QPointF(panel.plot.right(), y));
         painter.setPen(kAxisColour);
         const QString label = moneyText(value, money);
-        painter.drawText(
-            QRectF(area.left(), y - metrics.height() / 2, labelWidth, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, label);
+        drawPlacedWords(painter,
+                        QRectF(area.left(), y - metrics.height() / 2, labelWidth, metrics.height()),
+                        Qt::AlignRight, label);
     }
     const double periodStep = std::max(1.0, roundStep(periods, 5));
     for (double period = 0; period <= periods; period += periodStep) {
@@ -200,8 +202,9 @@ void paintLoanChart(QPainter& painter, const QRectF& area,
         painter.setPen(kAxisColour);
         const double textLeft =
             rightToLeft ? box.left() - gap / 2 - nameWidth : box.right() + gap / 2;
-        painter.drawText(QRectF(textLeft, y - metrics.height() / 2, nameWidth, metrics.height()),
-                         Qt::AlignCenter, entry.name);
+        drawPlacedWords(painter,
+                        QRectF(textLeft, y - metrics.height() / 2, nameWidth, metrics.height()),
+                        Qt::AlignHCenter, entry.name);
         const double advance = swatch + gap / 2 + nameWidth + gap;
         x += rightToLeft ? -advance : advance;
     }

@@ -1,15 +1,13 @@
 #include "schedule_report.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QTextLayout>
 
+#include "figure_writer.h"
 #include "loan_chart.h"
+#include "placed_words.h"
 #include "report_layout.h"
 
 namespace report {
@@ -20,50 +18,6 @@ QRectF printableArea(QPagedPaintDevice& device) {
     return QRectF(0, 0, area.width(), area.height());
 }
 
-// The width of a figure: the sum of its characters' advances (kerning is off), each measured
-// once. Cheaper than laying out every cell's text to align it.
-class FigureWidths {
-  public:
-    explicit FigureWidths(const QFont& font) : metrics(font) {}
-    double of(const QString& text) {
-        double width = 0;
-        for (const QChar c : text) {
-            auto found = advances.constFind(c.unicode());
-            if (found == advances.cend())
-                found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
-            width += *found;
-        }
-        return width;
-    }
-
-  private:
-    QFontMetricsF metrics;
-    QHash<char16_t, double> advances;
-};
-
-// TEXT laid out in the painter's direction in AREA as drawText lays it out (FLAGS: its
-// alignment), drawn as the outlines of its glyphs.
-void outlined(QPainter& painter, const QRectF& area, int flags, const QString& text) {
-    QTextLayout layout(text, painter.font(), painter.device());
-    // As drawText takes it: left and right are the leading and trailing edges.
-    Qt::Alignment alignment = Qt::Alignment(flags & Qt::AlignHorizontal_Mask);
-    if (!(alignment & (Qt::AlignRight | Qt::AlignHCenter))) alignment |= Qt::AlignLeft;
-    if (painter.layoutDirection() == Qt::RightToLeft && !(alignment & Qt::AlignAbsolute) &&
-        (alignment & (Qt::AlignLeft | Qt::AlignRight)))
-        alignment ^= Qt::AlignLeft | Qt::AlignRight;
-    QTextOption option(alignment);
-    option.setTextDirection(painter.layoutDirection());
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(area.width());
-    layout.endLayout();
-    const double top = area.top() + (area.height() - line.height()) / 2;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        painter.drawGlyphRun(QPointF(area.left(), top), run);
-}
-
 class ReportPainter {
   public:
     ReportPainter(QPainter& painter, const ReportContent& content, const ReportLayout& layout)
@@ -71,8 +25,7 @@ class ReportPainter {
           content(content),
           layout(layout),
           figures(layout.tableFont),
-          padding(layout.pointSize * 4),
-          keepsNoDirection(painter.paintEngine()->type() == QPaintEngine::Picture) {}
+          padding(layout.pointSize * 4) {}
 
     void paintPage(int index) {
         double top = layout.page.top();
@@ -101,10 +54,7 @@ class ReportPainter {
     // Words in the report's direction, at the leading edge of AREA.
     void words(const QRectF& area, const QString& text, int alignment = Qt::AlignLeft) {
         painter.setLayoutDirection(content.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        if (content.rightToLeft && keepsNoDirection)
-            outlined(painter, area, alignment | Qt::AlignVCenter, text);
-        else
-            painter.drawText(area, alignment | Qt::AlignVCenter, text);
+        drawPlacedWords(painter, area, alignment, text);
     }
 
     double paintHead(double top) {
@@ -173,9 +123,10 @@ class ReportPainter {
                 const QString text = QString::fromStdString(*texts[column]);
                 const QRectF cell =
                     placed(layout.columnLeft(column), top, layout.columnWidth(column), height);
-                const double x = content.rightToLeft ? cell.left() + padding
-                                                     : cell.right() - padding - figures.of(text);
-                painter.drawText(QPointF(x, top + baseline), text);
+                const double x = content.rightToLeft
+                                     ? cell.left() + padding
+                                     : cell.right() - padding - figures.widthOf(text);
+                figures.draw(painter, QPointF(x, top + baseline), text);
             }
             top += height;
         }
@@ -191,11 +142,8 @@ class ReportPainter {
     QPainter& painter;
     const ReportContent& content;
     const ReportLayout& layout;
-    FigureWidths figures;
+    FigureWriter figures;
     double padding;
-    // A picture (a print preview's page) keeps each run of text but plays it back left to
-    // right, which moves the spaces and marks at the ends of right-to-left runs.
-    bool keepsNoDirection;
 };
 
 ReportLayout layoutFor(QPagedPaintDevice& device, const ReportContent& content) {
