@@ -16,6 +16,11 @@ function emptyScheduleRow() {
 // by one took nine; the first Calculate's 520 rows take about 40 % less time so.
 function newScheduleBody(rows) {
     const body = document.createElement("tbody");
+    // An object of its own for assistive technology, as ARIA's rowgroup: Firefox then reports
+    // the new rows as one addition (and the old ones as one removal), where it reports a bare
+    // tbody's each row as an event of its own, 1,040 for 520 rows, a flood that Orca prunes,
+    // the live region's announcement with it.
+    body.setAttribute("role", "rowgroup");
     const empty = emptyScheduleRow();
     for (const row of rows) {
         const line = empty.cloneNode(true);
