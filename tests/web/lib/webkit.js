@@ -72,15 +72,36 @@ function running(pid) {
     } catch { return false; }
 }
 
+// The processes whose environment has HOME=HOME: every one that WebKit started for a browser of
+// that home, also one that left the driver's tree (a helper that another process started, or
+// one whose parent went first).
+function processesOfHome(home) {
+    const mark = Buffer.from(`\0HOME=${home}\0`);
+    const found = [];
+    for (const entry of readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry) || Number(entry) === process.pid) continue;
+        let environment;
+        try { environment = readFileSync(`/proc/${entry}/environ`); } catch { continue; }
+        if (Buffer.concat([Buffer.from('\0'), environment]).includes(mark)) found.push(Number(entry));
+    }
+    return found;
+}
+
 // Ends the driver and all it started, MiniBrowser and WebKit's processes under it (in the
-// test's own process group, so that whatever ends the test ends them too). Done once none of
-// them runs, so that no one writes into the home that goes next.
-async function stopTree(child) {
-    const pids = [child.pid, ...descendants(child.pid)];
-    const signal = (name) => { for (const pid of pids) { try { process.kill(pid, name); } catch { /* gone */ } } };
+// test's own process group, so that whatever ends the test ends them too), and any other process
+// of the browser's HOME. Done once none of them runs, so that no one writes into the home that
+// goes next, nor holds the test's output open.
+async function stopTree(child, home) {
+    const pids = new Set([child.pid, ...descendants(child.pid)]);
+    const gather = () => {
+        for (const pid of descendants(child.pid)) pids.add(pid);
+        if (home) for (const pid of processesOfHome(home)) pids.add(pid);
+        return [...pids];
+    };
+    const signal = (name) => { for (const pid of gather()) { try { process.kill(pid, name); } catch { /* gone */ } } };
     signal('SIGTERM');
     const started = Date.now();
-    while (pids.some(running)) {
+    while (gather().some(running)) {
         if (Date.now() - started > 5000) signal('SIGKILL');
         await sleep(50);
     }
@@ -170,7 +191,7 @@ async function startDriver(environment) {
         })();
         const ok = await Promise.race([up, gone.then(() => false, () => false)]);
         if (ok) return { driver, base };
-        await stopTree(driver);
+        await stopTree(driver, environment.HOME);
         // Someone else took the port first: another one.
         if (attempt >= 5) throw new Error(`${DRIVER} could not listen on a free port`);
     }
@@ -183,13 +204,14 @@ export async function launchWebKit({ lang = 'en-US' } = {}) {
     let server = null;
     let driver = null;
     const stopAll = async () => {
-        if (driver) await stopTree(driver);
+        if (driver) await stopTree(driver, home);
         if (server) await stopProcess(server);
-        rmSync(home, { recursive: true, force: true });
+        // A cache that a process of the browser wrote as it went is gone with a few tries.
+        rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     };
     // Should the test itself end first, nothing it started stays behind.
     const onExit = () => {
-        for (const pid of driver ? [driver.pid, ...descendants(driver.pid)] : []) {
+        for (const pid of driver ? [driver.pid, ...descendants(driver.pid), ...processesOfHome(home)] : []) {
             try { process.kill(pid, 'SIGKILL'); } catch { /* gone */ }
         }
         server?.kill('SIGKILL');
