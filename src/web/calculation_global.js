@@ -1,9 +1,10 @@
-// Appended to emscripten's ES module: the page's script finds the loader here, for it holds no
-// import statement (Qt 6.4's lupdate, which reads its texts, cannot parse one).
+// Appended to emscripten's ES module, which the build puts first in the page's one module: the
+// page's parts find the loader here, on globalThis, for they hold no import statement (Qt 6.4's
+// lupdate, which reads their texts, cannot parse one).
 //
-// The .wasm is fetched and compiled from the moment this module runs, before the page's script
-// (the next module) has run at all: emscripten's own loader fetches it only when called, at the
-// end of the page's start, and the compile then began 10 to 25 ms later than it does so. The
+// The .wasm is fetched and compiled from the moment this runs, before the page's parts (after it
+// in the same module) have run at all: emscripten's own loader fetches it only when called, at
+// the end of the page's start, and the compile then began 10 to 25 ms later than it does so. The
 // page's <link rel="preload"> has the file on its way already, and the fetch here takes it.
 const calculationFile = new URL("corvantis_calculation.wasm", import.meta.url);
 const compiling = WebAssembly.compileStreaming(fetch(calculationFile, {credentials: "same-origin"}))

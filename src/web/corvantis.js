@@ -4,11 +4,11 @@
 //
 // The page's script is this file and its parts beside it (texts.js, money.js, calculation.js,
 // totals.js, announcement.js, schedule_table.js, report.js, picture.js, copy.js, outcome.js,
-// address.js),
-// which the build joins, this one last, into the one module the page loads (make_site.py's
-// PAGE_SCRIPTS). So they share one scope and hold no import statement; nor an async function
-// nor an object spread, for Qt 6.4's lupdate reads them all for their texts and cannot parse
-// those. The calculation's loader sets globalThis.loadCalculation.
+// address.js), which the build joins, this one last, into the one module the page loads, after
+// the calculation's own (make_site.py's PAGE_SCRIPTS). So they share one scope and hold no
+// import statement; nor an async function nor an object spread, for Qt 6.4's lupdate reads them
+// all for their texts and cannot parse those. The calculation's loader sets
+// globalThis.loadCalculation.
 "use strict";
 
 // The form's four inputs: the texts as typed, and the periodicity as the list's item.
@@ -122,12 +122,24 @@ function start() {
     });
 }
 
-// Once the page is ready, and not before, so that its files come first: the worker that keeps
-// them for use offline.
+// The worker that keeps the page's files for use offline, once the page has loaded and then
+// has a moment to spare: it fetches and stores every file of the page, and on two cores, begun
+// when the page was ready, it took a core from the first Calculate's layout and paint (the
+// starting values' schedule then took 15 to 40 ms longer to show).
 function keepOffline() {
-    if ("serviceWorker" in navigator && window.isSecureContext) {
-        navigator.serviceWorker.register("service_worker.js").catch(() => {});
-    }
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    whenIdleAfterLoad(() => navigator.serviceWorker.register("service_worker.js").catch(() => {}));
+}
+
+// ACTION once the page's load is complete and the browser is idle, or, where it cannot tell
+// (WebKit has no requestIdleCallback), after its next frame.
+function whenIdleAfterLoad(action) {
+    const idle = () => {
+        if (window.requestIdleCallback) requestIdleCallback(action, {timeout: 2000});
+        else requestAnimationFrame(() => setTimeout(action, 0));
+    };
+    if (document.readyState === "complete") idle();
+    else window.addEventListener("load", idle, {once: true});
 }
 
 start();

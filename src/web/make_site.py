@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Assembles the page's static folder: the page, its style and script (its parts joined into one
-module, with the regions' currencies from CLDR), the calculation's module and .wasm, one JSON
+"""Assembles the page's static folder: the page, its style and script (the calculation's module and
+the page's parts joined into one module, with the regions' currencies from CLDR), the .wasm, one JSON
 file of texts per language (from the window's Qt Linguist catalogs), the icon, the web app
 manifest and the service worker, whose list of files to keep offline is the folder itself."""
 
@@ -15,12 +15,15 @@ import xml.etree.ElementTree as ElementTree
 # The page's own files, copied as they are but for the build settings named in them.
 PAGE_FILES = ["index.html", "corvantis.css", "manifest.webmanifest"]
 # The parts of the page's script, joined in this order into the one module it loads
-# (corvantis.js), so that the page makes one request for it: each part's names are the others'
-# (one scope), and corvantis.js, which starts the page, comes last.
+# (corvantis.js), after the calculation's module, so that the page makes one request for all its
+# script: each part's names are the others' (one scope), and corvantis.js, which starts the page,
+# comes last.
 PAGE_SCRIPTS = ["texts.js", "money.js", "calculation.js", "totals.js", "announcement.js",
                 "schedule_table.js", "report.js", "picture.js", "copy.js", "outcome.js",
                 "address.js", "corvantis.js"]
-CALCULATION_FILES = ["corvantis_calculation.mjs", "corvantis_calculation.wasm"]
+# The calculation: emscripten's ES module, which opens the page's module, and its .wasm.
+CALCULATION_MODULE = "corvantis_calculation.mjs"
+CALCULATION_FILES = ["corvantis_calculation.wasm"]
 ICON_FILES = ["corvantis.svg", "corvantis-256.png"]
 # The catalogs' contexts whose texts the page says: the window's, its copy's and its print's,
 # and the page script's own (named by its file).
@@ -55,10 +58,18 @@ def region_currencies(supplemental):
     return currencies
 
 
-def page_script(source):
-    """The script's parts as one module; a part that imports or exports would break the one scope
-    they share, so it stops the build."""
-    parts = []
+def page_script(source, calculation):
+    """The calculation's module and the script's parts as one module. The calculation's module
+    comes first, so that its .wasm begins to compile before the page's parts have run (a second
+    request for it cost the page's start 5 to 10 ms); its one export, the loader, goes, for the
+    page takes it from globalThis. A part that imports or exports would break the one scope they
+    share, so it stops the build."""
+    module = calculation.read_text(encoding="utf-8")
+    exports = re.findall(r"^export\b.*$", module, re.MULTILINE)
+    if exports != ["export default loadCalculation;"] or re.search(r"^\s*import\b", module, re.MULTILINE):
+        raise SystemExit(f"make_site.py: {calculation} is not the module the page expects: "
+                         "one export, its loader, and no import")
+    parts = [f"// ---- {calculation.name}\n" + module.replace(exports[0], "").rstrip() + "\n"]
     for name in PAGE_SCRIPTS:
         text = (source / name).read_text(encoding="utf-8")
         if re.search(r"^\s*(import|export)\b", text, re.MULTILINE):
@@ -92,7 +103,7 @@ def main():
     settings = {"@CORVANTIS_WEB_ADDRESS@": address, "@CORVANTIS_HOMEPAGE@": homepage,
                 "@CORVANTIS_VERSION@": args.version, '"@CORVANTIS_CURRENCIES@"': currencies}
     pages = {name: (source / name).read_text(encoding="utf-8") for name in PAGE_FILES}
-    pages["corvantis.js"] = page_script(source)
+    pages["corvantis.js"] = page_script(source, pathlib.Path(args.calculation) / CALCULATION_MODULE)
     for name, text in pages.items():
         for key, value in settings.items():
             text = text.replace(key, value)

@@ -36,7 +36,7 @@ function moneySettings(locale, currencies) {
     const settings = {symbol: "", positive: 0, negative: 0, thousands: ",", decimal: "."};
     let region;
     try {
-        region = new Intl.Locale(locale).maximize().region;
+        region = localeWithRegion(locale).region;
     } catch (error) {
         return moneySettings("en-US", currencies);
     }

@@ -33,6 +33,14 @@ function fieldName(caption) {
     return caption.trim().replace(/[:\uff1a]$/, "").trim();
 }
 
+// The locale of the language tag TAG with its region: its own, or else its likely one
+// (CLDR's likely subtags, "pt" as pt-BR). A tag that names its region is not looked up: the
+// first lookup costs the page's start 2 to 3 ms, and browsers mostly name one (en-US).
+function localeWithRegion(tag) {
+    const locale = new Intl.Locale(tag);
+    return locale.region ? locale : locale.maximize();
+}
+
 // The first of the browser's languages that the window speaks: "" for English, as for a
 // language it does not speak. A language alone takes its likely region ("pt" is pt_BR). A
 // language that is no language tag (the C library's "C", which WebKitGTK gives under
@@ -41,7 +49,7 @@ function chooseLanguage(preferred) {
     for (const tag of preferred) {
         let locale;
         try {
-            locale = new Intl.Locale(tag).maximize();
+            locale = localeWithRegion(tag);
         } catch (error) {
             return "";
         }
