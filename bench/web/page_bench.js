@@ -294,6 +294,13 @@ try {
     console.log(`Ready: the page to its 520 rows painted ${ms(ready.page)}, the static form with them ${ms(ready.form)}: ` +
                 `ratio ${(ready.page / ready.form).toFixed(2)} (goal: 1.3 or less)`);
     console.log(`  runs (ms): the page ${runs(ready.pageRuns)}; the form ${runs(ready.formRuns)}`);
+    // The form's load has two modes on a loaded machine: when its stylesheet comes after its first
+    // layout (the server was late), it is laid out twice, its 520 rows too, and takes 20 to 30 ms
+    // more; the page, whose first layout holds no rows, loses less so. The fastest of each shows
+    // the ratio without that.
+    const fastest = (times) => Math.min(...times);
+    console.log(`  fastest runs: the page ${ms(fastest(ready.pageRuns))}, the form ${ms(fastest(ready.formRuns))}: ` +
+                `ratio ${(fastest(ready.pageRuns) / fastest(ready.formRuns)).toFixed(2)}`);
     console.log(`  HTML to first paint (median): the page ${ms(ready.pageFirstPaint)}, the form ${ms(ready.formFirstPaint)}`);
     const momentsLine = (moments) => Object.entries(moments).map(([name, time]) => `${name} ${ms(time)}`).join(', ');
     console.log(`  moments (medians, from navigation): the page ${momentsLine(ready.pageMoments)}; ` +
