@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Assembles the page's static folder: the page, its style and script (the calculation's module and
-the page's parts joined into one module, with the regions' currencies from CLDR), the .wasm, one JSON
-file of texts per language (from the window's Qt Linguist catalogs), the icon, the web app
-manifest and the service worker, whose list of files to keep offline is the folder itself."""
+"""Assembles the page's static folder: the page, its style and script (the calculation's module
+and the page's parts joined into one module, with the regions' currencies from CLDR), the
+calculation's .wasm, one JSON file of texts per language (from the window's Qt Linguist
+catalogs), the icon, the web app manifest and the service worker, whose list of files to keep
+offline is the folder itself."""
 
 import argparse
 import hashlib
