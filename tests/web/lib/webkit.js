@@ -7,16 +7,13 @@
 // it has had since the last one (window's error and unhandledrejection events, from the first
 // command after a navigation on), the requests it made (its Resource Timing entries, which the
 // service worker's own requests are not among), and its address.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { descendants, processesOfHome, stopProcess, stopTree } from './processes.js';
+import { startDriver, startXvfb, WebDriverError } from './webkit_driver.js';
 
 export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-const DRIVER = 'WebKitWebDriver';
-// The X server's screen: larger than any window the tests ask for.
-const SCREEN = '2000x1600x24';
 
 // The locale WebKitGTK takes the browser's language from (LANG): "de-DE" is de_DE.UTF-8; a
 // locale's own name ("C.UTF-8") is taken as it is.
@@ -25,176 +22,6 @@ export function localeOf(lang) {
         return `${lang.replace(/-/g, '_')}.UTF-8`;
     }
     return lang === 'C' || lang === 'POSIX' ? `${lang}.UTF-8` : lang;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// ended(CHILD, WHAT): rejects once CHILD has ended, with its last error output.
-function ended(child, what) {
-    let errors = '';
-    child.stderr?.on('data', (chunk) => { errors = (errors + chunk).slice(-2000); });
-    return new Promise((resolve, reject) => {
-        child.once('exit', (code, signal) => reject(new Error(`${what} ended (${code ?? signal}): ${errors}`)));
-    });
-}
-
-function stopProcess(child) {
-    return new Promise((resolve) => {
-        if (child.exitCode !== null || child.signalCode !== null) return resolve();
-        const kill = setTimeout(() => child.kill('SIGKILL'), 5000);
-        child.once('exit', () => { clearTimeout(kill); resolve(); });
-        child.kill();
-    });
-}
-
-// The processes under PID, from /proc: each one's parent is the fourth field of its stat.
-function descendants(pid) {
-    const children = new Map();
-    for (const entry of readdirSync('/proc')) {
-        if (!/^\d+$/.test(entry)) continue;
-        let stat;
-        try { stat = readFileSync(`/proc/${entry}/stat`, 'utf8'); } catch { continue; }
-        const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-        if (!children.has(parent)) children.set(parent, []);
-        children.get(parent).push(Number(entry));
-    }
-    const found = [];
-    const visit = (id) => { for (const child of children.get(id) ?? []) { found.push(child); visit(child); } };
-    visit(pid);
-    return found;
-}
-
-// Whether PID still runs (a zombie, which only waits to be reaped, does not).
-function running(pid) {
-    try {
-        const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-        return stat.slice(stat.lastIndexOf(')') + 2)[0] !== 'Z';
-    } catch { return false; }
-}
-
-// The processes whose environment has HOME=HOME: every one that WebKit started for a browser of
-// that home, also one that left the driver's tree (a helper that another process started, or
-// one whose parent went first).
-function processesOfHome(home) {
-    const mark = Buffer.from(`\0HOME=${home}\0`);
-    const found = [];
-    for (const entry of readdirSync('/proc')) {
-        if (!/^\d+$/.test(entry) || Number(entry) === process.pid) continue;
-        let environment;
-        try { environment = readFileSync(`/proc/${entry}/environ`); } catch { continue; }
-        if (Buffer.concat([Buffer.from('\0'), environment]).includes(mark)) found.push(Number(entry));
-    }
-    return found;
-}
-
-// Ends the driver and all it started, MiniBrowser and WebKit's processes under it (in the
-// test's own process group, so that whatever ends the test ends them too), and any other process
-// of the browser's HOME. Done once none of them runs, so that no one writes into the home that
-// goes next, nor holds the test's output open.
-async function stopTree(child, home) {
-    const pids = new Set([child.pid, ...descendants(child.pid)]);
-    const gather = () => {
-        for (const pid of descendants(child.pid)) pids.add(pid);
-        if (home) for (const pid of processesOfHome(home)) pids.add(pid);
-        return [...pids];
-    };
-    const signal = (name) => { for (const pid of gather()) { try { process.kill(pid, name); } catch { /* gone */ } } };
-    signal('SIGTERM');
-    const started = Date.now();
-    while (gather().some(running)) {
-        if (Date.now() - started > 5000) signal('SIGKILL');
-        await sleep(50);
-    }
-    await stopProcess(child);
-}
-
-// Xvfb on the first display number free, which it picks and tells on a pipe (-displayfd): two
-// servers starting at once never take the same one.
-async function startXvfb() {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'],
-                         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
-    const display = await Promise.race([
-        new Promise((resolve) => {
-            let out = '';
-            server.stdio[3].on('data', (chunk) => {
-                out += chunk;
-                if (out.includes('\n')) resolve(`:${out.trim()}`);
-            });
-        }),
-        ended(server, 'Xvfb'),
-    ]);
-    return { server, display };
-}
-
-// A port that no one listens on at this moment. Another program may take it before the driver
-// does: ownedBy() tells whether the driver got it.
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const probe = createServer();
-        probe.once('error', reject);
-        probe.listen(0, '127.0.0.1', () => {
-            const { port } = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
-}
-
-// Whether the process PID holds the socket that listens on PORT (from /proc: the socket's inode
-// in /proc/net/tcp*, among the process's open files).
-function ownedBy(pid, port) {
-    const hex = port.toString(16).toUpperCase().padStart(4, '0');
-    const inodes = new Set();
-    for (const table of ['/proc/net/tcp', '/proc/net/tcp6']) {
-        let text = '';
-        try { text = readFileSync(table, 'utf8'); } catch { continue; }
-        for (const line of text.split('\n').slice(1)) {
-            const fields = line.trim().split(/\s+/);
-            if (fields.length > 9 && fields[1].endsWith(`:${hex}`) && fields[3] === '0A') inodes.add(fields[9]);
-        }
-    }
-    try {
-        return readdirSync(`/proc/${pid}/fd`).some((fd) => {
-            try {
-                const target = readlinkSync(`/proc/${pid}/fd/${fd}`);
-                return inodes.has(/^socket:\[(\d+)\]$/.exec(target)?.[1]);
-            } catch { return false; }
-        });
-    } catch { return false; }
-}
-
-class WebDriverError extends Error {
-    constructor(status, error, message) {
-        super(`WebDriver ${error}: ${message}`);
-        this.status = status;
-        this.error = error;
-    }
-}
-
-// The driver on a port of its own, answering on the loopback. Returns { driver, base }.
-async function startDriver(environment) {
-    for (let attempt = 1; ; attempt++) {
-        const port = await freePort();
-        const driver = spawn(DRIVER, [`--port=${port}`, '--host=local'],
-                             { env: environment, stdio: ['ignore', 'ignore', 'pipe'] });
-        const gone = ended(driver, DRIVER);
-        gone.catch(() => {});
-        const base = `http://127.0.0.1:${port}`;
-        const up = (async () => {
-            for (;;) {
-                try {
-                    const answer = await (await fetch(`${base}/status`)).json();
-                    if (answer.value?.ready !== undefined && ownedBy(driver.pid, port)) return true;
-                } catch { /* not listening yet */ }
-                if (driver.exitCode !== null || driver.signalCode !== null) return false;
-                await sleep(50);
-            }
-        })();
-        const ok = await Promise.race([up, gone.then(() => false, () => false)]);
-        if (ok) return { driver, base };
-        await stopTree(driver, environment.HOME);
-        // Someone else took the port first: another one.
-        if (attempt >= 5) throw new Error(`${DRIVER} could not listen on a free port`);
-    }
 }
 
 // launchWebKit({ lang }): MiniBrowser in the language LANG, on its own X server, with a home of
