@@ -11,9 +11,11 @@
 // - where the time goes: one more run of each, traced (Chromium's timeline, trace.js), broken
 //   down into the first paint, the files' arrival, the module scripts, the wasm's compile, the
 //   first Calculate, each layout, and the main thread's time by kind.
-// Painted means two animation frames after the change. Run by bench/web/run SITE; each time
-// is the median of several runs (CORVANTIS_BENCH_RUNS, 9 unless set). With
-// CORVANTIS_BENCH_TRACES=DIR the traced loads are kept there, for DevTools' Performance panel.
+// Painted, for a load, is when the browser presented the frame that first showed the rows
+// (Element Timing); for a Calculate in a page already shown, two animation frames after the
+// change. Run by bench/web/run SITE; each time is the median of several runs
+// (CORVANTIS_BENCH_RUNS, 9 unless set). With CORVANTIS_BENCH_TRACES=DIR the traced loads are
+// kept there, for DevTools' Performance panel.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -88,7 +90,7 @@ function staticComparison(site) {
     const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
     const rows = want.rows.map((row) => `<tr>${row.map((cell) => `<td>${escape(cell)}</td>`).join('')}</tr>`).join('\n');
     let html = readFileSync(join(site, 'index.html'), 'utf8')
-        .replace(/<script\b[^>]*>\s*<\/script>\s*/g, '')
+        .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '')
         .replace(/<link rel="(preload|modulepreload)"[^>]*>\s*/g, '')
         .replace(/<tbody>\s*<\/tbody>/, `<tbody>\n${rows}\n</tbody>`);
     ['total-interest', 'total-principal', 'total-periods', 'payment'].forEach((id, index) => {
@@ -101,13 +103,23 @@ function staticComparison(site) {
 
 // From navigation to ROWS rows on the page and painted, in the page's own clock (from its
 // navigation's start); with PRESS, Calculate is pressed the moment the page says it is ready.
+// Painted is when the browser presented the frame that first showed the schedule's first row
+// (Element Timing's renderTime of its first cell, which Chromium gives in steps of 4 ms). Two
+// animation frames after the rows came (FRAMES, also returned) can be well before that when
+// the rows are in the page's first frame, as the static form's are: all of that page is still
+// to be rastered then, and the form's first contentful paint came up to 25 ms after them.
 // The moments are marked (performance.mark) for the trace: bench-ready, bench-rows and
-// bench-painted. With TRACE, the run is traced and its breakdown returned as well.
+// bench-painted (the two frames). With TRACE, the run is traced and its breakdown returned as
+// well.
 async function loadTime(browser, url, rows, press, trace = false) {
     const context = await browser.createBrowserContext();  // nothing cached, no worker yet
     const page = await context.newPage();
     await page.evaluateOnNewDocument((count, pressWhenReady) => {
         let pressed = false;
+        new PerformanceObserver((list) => {
+            const shown = list.getEntries().find((entry) => entry.identifier === 'bench-first-row');
+            if (shown) window.benchPresented = shown.renderTime;
+        }).observe({ type: 'element', buffered: true });
         const watch = new MutationObserver(() => {
             // No document element yet when this runs first.
             if (pressWhenReady && !pressed && document.documentElement?.dataset.ready === 'true') {
@@ -115,30 +127,37 @@ async function loadTime(browser, url, rows, press, trace = false) {
                 performance.mark('bench-ready');
                 document.getElementById('calculate').click();
             }
+            // Named before it is painted: the observer runs before the browser's next frame.
+            const first = document.querySelector('#schedule tbody td');
+            if (first && !first.hasAttribute('elementtiming')) first.setAttribute('elementtiming', 'bench-first-row');
             if (document.querySelectorAll('#schedule tbody tr').length >= count) {
                 watch.disconnect();
                 performance.mark('bench-rows');
-                // Painted: two animation frames after the change.
                 requestAnimationFrame(() => requestAnimationFrame(() => {
-                    window.benchDone = performance.mark('bench-painted').startTime;
+                    window.benchFrames = performance.mark('bench-painted').startTime;
                 }));
             }
         });
         watch.observe(document, { childList: true, subtree: true, attributes: true });
     }, rows, press);
     let time;
+    let frames;
     let firstPaint;
     let moments;
     const run = async () => {
         await page.goto(url);
-        const done = await page.waitForFunction(() => window.benchDone, { polling: 'raf' });
-        time = await done.jsonValue();
+        const done = await page.waitForFunction(() => window.benchFrames && window.benchPresented,
+                                                { polling: 'raf', timeout: 30_000 })
+            .catch(() => { throw new Error(`${url}: its schedule's first row was never reported painted (Element Timing)`); });
+        ({ time, frames } = await page.evaluate(() => ({ time: window.benchPresented, frames: window.benchFrames })));
+        await done.dispose();
         // The browser's own first paint of the page (Paint Timing), reported once it is shown.
         const paint = await page.waitForFunction(() =>
             performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
         firstPaint = await paint.jsonValue();
         moments = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('mark')
             .filter((mark) => mark.name.startsWith('bench-')).map((mark) => [mark.name.slice(6), mark.startTime])));
+        moments.presented = time;
     };
     const events = trace ? await traced(page, run) : (await run(), null);
     await context.close();
@@ -147,10 +166,11 @@ async function loadTime(browser, url, rows, press, trace = false) {
         writeFileSync(join(process.env.CORVANTIS_BENCH_TRACES, `${new URL(url).pathname.slice(1) || 'index'}.trace.json`),
                       JSON.stringify({ traceEvents: events }));
     }
-    if (!trace) return { time, firstPaint, moments };
+    if (!trace) return { time, frames, firstPaint, moments };
     const breakdown = loadBreakdown(events, url);
     breakdown.firstPaint = firstPaint;
-    return { time, firstPaint, breakdown };
+    breakdown.presented = time;
+    return { time, frames, firstPaint, breakdown };
 }
 
 async function readyRatio(browser, siteUrl, staticUrl) {
@@ -163,11 +183,13 @@ async function readyRatio(browser, siteUrl, staticUrl) {
         form.push(await loadTime(browser, staticUrl, 520, false));
     }
     const times = (runs) => runs.map((run) => run.time);
+    const frames = (runs) => median(runs.map((run) => run.frames));
     const paints = (runs) => median(runs.map((run) => run.firstPaint));
-    // The median moment of each mark: ready, rows (in the table) and painted.
+    // The median moment of each mark: ready, rows (in the table), the two frames and presented.
     const moments = (runs) => Object.fromEntries(Object.keys(runs[0].moments)
         .map((name) => [name, median(runs.map((run) => run.moments[name]))]));
     return { page: median(times(page)), form: median(times(form)), pageRuns: times(page), formRuns: times(form),
+             pageFrames: frames(page), formFrames: frames(form),
              pageFirstPaint: paints(page), formFirstPaint: paints(form),
              pageMoments: moments(page), formMoments: moments(form) };
 }
@@ -294,6 +316,8 @@ try {
     console.log(`Ready: the page to its 520 rows painted ${ms(ready.page)}, the static form with them ${ms(ready.form)}: ` +
                 `ratio ${(ready.page / ready.form).toFixed(2)} (goal: 1.3 or less)`);
     console.log(`  runs (ms): the page ${runs(ready.pageRuns)}; the form ${runs(ready.formRuns)}`);
+    console.log(`  two animation frames after the rows came (a first frame may not be shown yet then): ` +
+                `the page ${ms(ready.pageFrames)}, the form ${ms(ready.formFrames)}: ratio ${(ready.pageFrames / ready.formFrames).toFixed(2)}`);
     // The form's load has two modes on a loaded machine: when its stylesheet comes after its first
     // layout (the server was late), it is laid out twice, its 520 rows too, and takes 20 to 30 ms
     // more; the page, whose first layout holds no rows, loses less so. The fastest of each shows

@@ -220,7 +220,8 @@ export function loadLines(breakdown, origin) {
     }
     lines.push(`layouts: ${layoutsLine(breakdown.layouts)}`);
     if (breakdown.marks['bench-rows'] !== undefined) lines.push(`rows in at ${fixed(breakdown.marks['bench-rows'])}`);
-    lines.push(`painted at ${fixed(breakdown.end)}`);
-    lines.push(`main thread until then (ms): ${kindsLine(breakdown.kinds)}`);
+    lines.push(`two animation frames later at ${fixed(breakdown.end)}`);
+    if (breakdown.presented !== undefined) lines.push(`the rows shown (the frame presented) at ${fixed(breakdown.presented)}`);
+    lines.push(`main thread until the two frames (ms): ${kindsLine(breakdown.kinds)}`);
     return lines;
 }
