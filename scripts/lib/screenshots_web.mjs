@@ -4,11 +4,12 @@
 // and gets web-page.png (light, English, on a laptop's width), web-page-dark.png (the same with
 // the system's dark preference) and web-page-360.png (a phone 360 px wide), each after Calculate
 // with the starting values, the whole page from its heading to its foot.
-import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { serve } from '../../tests/web/lib/server.js';
+import { chromiumArgs } from '../../tests/web/lib/chromium_args.js';
 
 const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -27,24 +28,6 @@ const pictures = [
     { file: 'web-page-360.png', scheme: 'light',
       viewport: { width: 360, height: 740, isMobile: true, hasTouch: true } },
 ];
-
-// Python's web server on a port of its own choosing, on the loopback alone.
-async function serve(dir) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', dir, '0'],
-                         { stdio: ['ignore', 'pipe', 'ignore'] });
-    const port = await new Promise((resolve, reject) => {
-        let out = '';
-        server.stdout.on('data', (chunk) => {
-            out += chunk;
-            const found = /port (\d+)/.exec(out);
-            if (found) resolve(Number(found[1]));
-        });
-        server.on('exit', (code) => reject(new Error(`the web server ended at start (${code})`)));
-    });
-    server.stdout.resume();
-    return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
-}
 
 async function take(browser, url, { file, viewport, scheme }) {
     const page = await browser.newPage();
@@ -85,13 +68,8 @@ async function settled(page) {
 
 const userDataDir = mkdtempSync(join(tmpdir(), 'corvantis-screenshots-'));
 const server = await serve(site);
-// The test browser's flags (tests/web/lib/harness.js): this machine only, quiet, in English.
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`,
-              '--disable-features=AutofillServerCommunication',
-              '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-              '--lang=en-US', '--accept-lang=en-US'];
-if (process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+// The test browser's own command line: this machine only, quiet, in English.
+const args = chromiumArgs({ lang: 'en-US', userDataDir });
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
                                          userDataDir, args });
 try {
@@ -101,6 +79,6 @@ try {
     }
 } finally {
     await browser.close();
-    server.stop();
+    await server.stop();
     rmSync(userDataDir, { recursive: true, force: true });
 }

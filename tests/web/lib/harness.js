@@ -1,12 +1,16 @@
 // What every page test shares: the built site served on 127.0.0.1, Debian's Chromium, Firefox or
 // WebKit (WebKitGTK's MiniBrowser, lib/webkit.js) started for one test file, the page opened and
 // waited for, a Calculate done as a user does it, and the calculation's own texts to compare with.
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { launchWebKit } from './webkit.js';
+import { serve as serveFolder } from './server.js';
+import { chromiumArgs } from './chromium_args.js';
+
+export { chromiumArgs };
 
 export const SITE = process.env.CORVANTIS_WEB_SITE;
 export const BROWSER = process.env.CORVANTIS_WEB_BROWSER || 'chromium';
@@ -24,47 +28,9 @@ if (!['chromium', 'firefox', 'webkit'].includes(BROWSER)) {
 // Every wait is for a condition; this is only where a wait gives up and fails.
 export const LIMIT = 60_000;
 
-// serve(DIR): Python's web server on a port it chose itself, on the loopback alone.
-// Returns { url, stop() }.
-export async function serve(dir = SITE) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', dir, '0'],
-                         { stdio: ['ignore', 'pipe', 'pipe'] });
-    server.stderr.resume();  // its request log
-    const port = await new Promise((resolve, reject) => {
-        let out = '';
-        server.stdout.on('data', (chunk) => {
-            out += chunk;
-            const found = /port (\d+)/.exec(out);
-            if (found) resolve(Number(found[1]));
-        });
-        server.on('exit', (code) => reject(new Error(`the web server ended at start (${code}): ${out}`)));
-    });
-    server.stdout.resume();
-    return {
-        url: `http://127.0.0.1:${port}/`,
-        stop: () => new Promise((resolve) => {
-            if (server.exitCode !== null || server.signalCode !== null) return resolve();
-            server.once('exit', resolve);
-            server.kill();
-        }),
-    };
-}
-
-// Flags that keep a test's Chromium on this machine and quiet: no sync, no updates, no
-// background requests, and every host name but the loopback's unresolvable. Nor the address
-// bar's popup, a page of Chromium's own (chrome://omnibox-popup.top-chrome) that it loads in a
-// renderer of its own for each new browser context, and which a headless browser never shows:
-// on two cores it kept one busy for 130 to 180 ms of each page load, beside the page.
-export function chromiumArgs({ lang = 'en-US', userDataDir }) {
-    const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                  '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`,
-                  '--disable-features=AutofillServerCommunication,WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup',
-                  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-                  `--lang=${lang}`, `--accept-lang=${lang}`];
-    // Chromium's sandbox refuses root; CI runs as root.
-    if (process.getuid() === 0) args.push('--no-sandbox');
-    return args;
+// serve(DIR): DIR, the built site unless named, on the loopback (server.js). Returns { url, stop() }.
+export function serve(dir = SITE) {
+    return serveFolder(dir);
 }
 
 // launch({ lang, args, firefoxPrefs }): the browser of this run, in the language LANG, with a
