@@ -40,14 +40,15 @@ function layout(page) {
     });
 }
 
-// Each screen: its CSS viewport and pixel ratio. 400 % zoom of a 1280 x 1024 window leaves
-// 320 x 256 CSS pixels, each four device pixels wide.
+// Each screen: its CSS viewport and pixel ratio, and whether the starting loan's schedule shows
+// its four columns whole there, with no sideways scrolling in its region either. 400 % zoom of
+// a 1280 x 1024 window leaves 320 x 256 CSS pixels, each four device pixels wide.
 const SCREENS = [
-    ['a phone, 360 x 800', { width: 360, height: 800, deviceScaleFactor: 2 }],
-    ['400 % zoom of 1280 x 1024', { width: 320, height: 256, deviceScaleFactor: 4 }],
+    ['a phone, 360 x 800', { width: 360, height: 800, deviceScaleFactor: 2 }, true],
+    ['400 % zoom of 1280 x 1024', { width: 320, height: 256, deviceScaleFactor: 4 }, false],
 ];
 
-for (const [what, viewport] of SCREENS) {
+for (const [what, viewport, scheduleFits] of SCREENS) {
     test(`${what}: one column, nothing cut, no sideways scrolling`, async () => {
         const page = await open(site.browser, site.url, { viewport });
         for (const moment of ['at start', 'with the schedule']) {
@@ -57,6 +58,10 @@ for (const [what, viewport] of SCREENS) {
             assert.equal(got.scrollsSideways, false, `${moment}: the page does not scroll sideways`);
             assert.deepEqual(got.cut, [], `${moment}: nothing sticks out of the screen`);
             assert.equal(got.oneColumn, true, `${moment}: the fields one under another`);
+        }
+        if (scheduleFits) {
+            const region = await page.$eval('#schedule-region', (box) => [box.scrollWidth, box.clientWidth]);
+            assert.ok(region[0] <= region[1], `the schedule's four columns within its region: ${region[0]} > ${region[1]} px`);
         }
         // The picture's figures stay legible.
         assert.ok((await layout(page)).smallestFigure >= 12, `the picture's figures at 12 px or more: ${(await layout(page)).smallestFigure}`);
