@@ -52,7 +52,11 @@ dpkg-deb --contents "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "a file 
 if command -v lintian >/dev/null; then
     # No error and no warning, at lintian's default level.
     status=0
-    report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+    # In a temporary folder of its own, which goes after it: lintian leaves its cache of the
+    # executables' facts (mldbm-elf-*) in the one it is given.
+    lintian_tmp=$(mktemp -d "$out/lintian.XXXXXX")
+    report=$(TMPDIR=$lintian_tmp lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+    rm -rf "$lintian_tmp"
     report=$(grep -v "^running with root privileges" <<<"$report" || true)
     [ "$status" -eq 0 ] && [ -z "$report" ] || fail "lintian ($status): $report"
     echo "lintian: no error, no warning"

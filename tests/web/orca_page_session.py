@@ -160,7 +160,9 @@ def start_chromium(url, language):
                  "--window-position=0,0", "--window-size=1200,1000", f"--app={url}"]
     if os.getuid() == 0:
         arguments.append("--no-sandbox")  # Chromium's sandbox refuses root
-    return subprocess.Popen(arguments, env=dict(os.environ, HOME=WORK),
+    # Its temporary files in the session's folder too: stopped, Chromium leaves the folder of its
+    # profile's lock (org.chromium.Chromium.*) where it made it.
+    return subprocess.Popen(arguments, env=dict(os.environ, HOME=WORK, TMPDIR=WORK),
                             stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "chromium.log"), "w"))
 
 
@@ -199,7 +201,7 @@ def start_firefox(url, language):
     # screen reader on.
     return subprocess.Popen(["/usr/bin/firefox-esr", "--no-remote", "--profile", profile,
                              "--new-instance", url],
-                            env=dict(os.environ, HOME=WORK, GNOME_ACCESSIBILITY="1"),
+                            env=dict(os.environ, HOME=WORK, TMPDIR=WORK, GNOME_ACCESSIBILITY="1"),
                             stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "firefox.log"), "w"))
 
 
