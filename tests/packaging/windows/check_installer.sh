@@ -35,7 +35,7 @@ windows_version=$(sed -n 's/^!define PRODUCT_WINDOWS_VERSION "\([0-9.]*\)".*/\1/
 
 source "$project/tests/packaging/windows/wine_programs.sh"
 
-work=$(mktemp -d /tmp/corvantis-installer.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvantis-installer.XXXXXX")
 xvfb=
 cleanup() {
     "$wineserver" -k 2>/dev/null || true

@@ -10,7 +10,7 @@
 set -euo pipefail
 build=$(realpath "${1:?usage: check_signing.sh BUILD_DIR}")
 project=$(realpath "$(dirname "$0")/../../..")
-work=$(mktemp -d /tmp/corvantis-signing.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvantis-signing.XXXXXX")
 wineserver=
 cleanup() {
     [ -z "$wineserver" ] || "$wineserver" -k 2> /dev/null || true

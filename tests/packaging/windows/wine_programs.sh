@@ -14,8 +14,10 @@ wineserver=$(find_program /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wi
     fail "Wine's wineserver is not installed"
 
 # use_prefix DIR: Wine's prefix in DIR, with no Mono or Gecko questions and no menu entries of
-# its shortcuts on this machine's desktop.
+# its shortcuts on this machine's desktop. Wine makes no prefix with TMPDIR set (Debian 13's
+# wineboot aborts, "free(): invalid pointer"): the checks' own folders name their place.
 use_prefix() {
+    unset TMPDIR
     export WINEPREFIX=$1 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
